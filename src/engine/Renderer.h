@@ -1,0 +1,68 @@
+// The drawing interface the scene is painted through. Back ends: an SDL2 window, an
+// off-screen software surface (screenshots without a display) and a null renderer.
+// Coordinates are logical canvas pixels: origin top-left, y down, 1080 x 1920 portrait.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+constexpr int kCanvasWidth = 1080;
+constexpr int kCanvasHeight = 1920;
+
+struct Color {
+    std::uint8_t r = 0, g = 0, b = 0, a = 255;
+    friend bool operator==(const Color&, const Color&) = default;
+};
+
+struct RectF {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool Contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+    friend bool operator==(const RectF&, const RectF&) = default;
+};
+
+struct SizeF {
+    float w = 0, h = 0;
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual void BeginFrame(Color clear) = 0;
+    virtual void FillRect(const RectF& r, Color c) = 0;
+    virtual void StrokeRect(const RectF& r, Color c, float thickness) = 0;
+    // Clips are nested; each push intersects with the current clip.
+    virtual void PushClip(const RectF& r) = 0;
+    virtual void PopClip() = 0;
+    // One run of UTF-8 text with its top-left corner at (x, y), in one size and colour.
+    // Layout (wrapping, alignment, rich-text runs) is done by the caller with MeasureText.
+    virtual void DrawText(float x, float y, std::string_view utf8, int pixelSize, Color c) = 0;
+    virtual SizeF MeasureText(std::string_view utf8, int pixelSize) = 0;
+    virtual float LineHeight(int pixelSize) = 0;
+    virtual void EndFrame() = 0;
+    // Writes the last finished frame as a PNG; false (and a log line) when it cannot.
+    virtual bool SaveScreenshot(const std::string& path) = 0;
+};
+
+enum class RendererKind { Window, Offscreen, Null };
+
+struct RendererOptions {
+    RendererKind kind = RendererKind::Null;
+    std::string fontPath;     // empty: look for the CJK font on the system
+    std::string windowTitle = "苍澜灵匣";
+    int windowWidth = 540;    // the window shows the canvas scaled to fit
+    int windowHeight = 960;
+};
+
+// Builds a renderer; on failure returns null and sets `error` to a one-line reason
+// (a missing font names the --font flag).
+std::unique_ptr<Renderer> CreateRenderer(const RendererOptions& opts, std::string& error);
+
+// Finds the CJK font installed on the system; empty when none is found.
+std::string FindSystemCjkFont();
+
+}  // namespace eng
