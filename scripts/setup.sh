@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
           nlohmann-json3-dev libcurl4-openssl-dev fonts-wqy-microhei googletest libgtest-dev libgmock-dev
-          libbenchmark-dev xvfb xauth)
+          libbenchmark-dev xvfb xauth ca-certificates)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -28,6 +29,29 @@ struct SizeF {
     float w = 0, h = 0;
 };
 
+// Input read from the window. Pointer positions are canvas coordinates (the window's letterbox
+// scaling already undone), so they compare directly with node rects; outside the canvas they
+// may be negative or beyond its size.
+enum class InputType {
+    PointerDown,  // left button or a touch
+    PointerUp,
+    PointerMove,
+    Wheel,        // wheelY > 0 scrolls up (away from the user); x, y: the pointer position
+    TextInput,    // text: UTF-8 typed or composed
+    Key,          // key: an edit key for text fields
+    Quit,         // the window was closed; the main loop should call Device::RequestQuit
+};
+
+enum class InputKey { None, Backspace, Delete, Enter, Escape, Left, Right, Home, End };
+
+struct InputEvent {
+    InputType type = InputType::PointerMove;
+    float x = 0, y = 0;
+    float wheelY = 0;
+    std::string text;
+    InputKey key = InputKey::None;
+};
+
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -46,6 +70,13 @@ public:
     virtual void EndFrame() = 0;
     // Writes the last finished frame as a PNG; false (and a log line) when it cannot.
     virtual bool SaveScreenshot(const std::string& path) = 0;
+
+    // The event pump: the main loop calls it once a frame. The window back end drains the
+    // system queue (which also keeps the window responsive) and appends what it read; the
+    // off-screen and null back ends have no input and append nothing.
+    virtual void PollInput(std::vector<InputEvent>& out) { (void)out; }
+    // Whether typed text is delivered (on while a text field has focus).
+    virtual void SetTextInput(bool on) { (void)on; }
 };
 
 enum class RendererKind { Window, Offscreen, Null };

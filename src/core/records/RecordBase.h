@@ -140,6 +140,6 @@ Dict<V> NewDict() { return std::make_shared<OrderedDict<V>>(); }
 #define FIELDS(...)                                          \
     REC_FOR_EACH(REC_DECLARE, __VA_ARGS__)                   \
     template <class Self, class Visitor>                     \
-    static void VisitFields(Self& self, Visitor&& visit) {   \
+    static void VisitFields([[maybe_unused]] Self& self, [[maybe_unused]] Visitor&& visit) { \
         REC_FOR_EACH(REC_VISIT, __VA_ARGS__)                 \
     }

@@ -1,0 +1,129 @@
+#include "app/AppMain.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "app/CommandLine.h"
+#include "app/GameScenes.h"
+#include "app/GameSession.h"
+#include "app/Harness.h"
+#include "app/PlayScript.h"
+
+namespace app {
+
+namespace {
+
+struct Setup {
+    AppOptions opts;
+    PlayScript script;
+};
+
+// Everything that can make the flags unusable, checked before anything starts: exit code 2.
+std::optional<std::string> CheckInputs(Setup& s) {
+    std::error_code ec;
+    if (!s.opts.fontPath.empty() && !std::filesystem::is_regular_file(s.opts.fontPath, ec))
+        return "--font: no font file at " + s.opts.fontPath;
+    if (s.opts.playFile.empty()) return std::nullopt;
+    std::ifstream in(s.opts.playFile, std::ios::binary);
+    if (!in || std::filesystem::is_directory(s.opts.playFile, ec)) return "--play: cannot read " + s.opts.playFile;
+    std::ostringstream text;
+    text << in.rdbuf();
+    s.script = ParsePlayScript(text.str());
+    if (!s.script.ok()) return s.opts.playFile + ": line " + std::to_string(s.script.errorLine) + ": " + s.script.error;
+    return std::nullopt;
+}
+
+SessionOptions ToSession(const AppOptions& o) {
+    SessionOptions s;
+    s.dataDir = o.dataDir;
+    s.seed = o.seed;
+    s.timeUrl = o.timeUrl;
+    s.fontPath = o.fontPath;
+    s.firstScene = kFirstScene;
+    return s;
+}
+
+// The game's own loop. In a window the frames follow the wall clock (a stalled frame counts as
+// at most kMaxWindowFrameUs); headless they are fixed, and paced only when the run has no end.
+void RunLoop(GameSession& session, const AppOptions& o, bool window) {
+    const std::optional<eng::Micros> end =
+        o.seconds ? std::optional<eng::Micros>(eng::SecondsToMicros(*o.seconds)) : std::nullopt;
+    session.SetPaced(window || !end);
+    auto last = std::chrono::steady_clock::now();
+    while (!session.QuitRequested() && (!end || session.engine().clock().FrameTimeUs() < *end)) {
+        eng::Micros frame = eng::kHeadlessFrameUs;
+        if (window) {
+            const auto now = std::chrono::steady_clock::now();
+            frame = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
+            frame = std::min(std::max<eng::Micros>(frame, 1), eng::kMaxWindowFrameUs);
+            last = now;
+        }
+        session.Frame(window ? frame : eng::kHeadlessFrameUs);
+    }
+}
+
+int Run(const Setup& s, std::ostream& out, std::ostream& err) {
+    const AppOptions& o = s.opts;
+    GameSession session(ToSession(o));
+    std::unique_ptr<eng::Renderer> window;
+    if (!o.headless) {
+        eng::RendererOptions ro;
+        ro.kind = eng::RendererKind::Window;
+        ro.fontPath = o.fontPath;
+        std::string error;
+        window = eng::CreateRenderer(ro, error);
+        if (!window) {
+            err << "canglan: " << error << '\n';
+            return 1;
+        }
+        session.SetWindow(window.get());
+    }
+    InstallInterruptHandler();
+    if (!session.Start()) {
+        err << "canglan: the first scene \"" << kFirstScene << "\" is not registered\n";
+        return 1;
+    }
+    int code = 0;
+    if (!o.playFile.empty()) {
+        session.SetPaced(window != nullptr);
+        Harness h(session);
+        code = RunPlayScript(h, s.script, out, err);
+    } else {
+        RunLoop(session, o, window != nullptr);
+    }
+    if (!o.screenshot.empty()) {
+        std::string error;
+        if (!session.Screenshot(o.screenshot, error)) {
+            err << "canglan: --screenshot: " << error << '\n';
+            return code != 0 ? code : 1;
+        }
+    }
+    return code;
+}
+
+}  // namespace
+
+int Main(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    ParsedArgs parsed = ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        err << "canglan: " << parsed.error << '\n';
+        return 2;
+    }
+    if (parsed.options.help) {
+        out << HelpText();
+        return 0;
+    }
+    Setup s{parsed.options, {}};
+    if (auto problem = CheckInputs(s)) {
+        err << "canglan: " << *problem << '\n';
+        return 2;
+    }
+    return Run(s, out, err);
+}
+
+}  // namespace app

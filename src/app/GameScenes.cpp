@@ -1,0 +1,30 @@
+#include "app/GameScenes.h"
+
+#include "app/PlaceholderScene.h"
+
+namespace app {
+
+namespace {
+
+eng::SceneBuilder Placeholder(const char* name) {
+    return [name](eng::Scene& s) { BuildPlaceholderScene(s, name); };
+}
+
+}  // namespace
+
+const std::vector<SceneEntry>& GameScenes() {
+    static const std::vector<SceneEntry> scenes = {
+        {"Begin", Placeholder("Begin")},
+        {"Main", Placeholder("Main")},
+        {"Fire_TanSuo", Placeholder("Fire_TanSuo")},
+        {"Fire_LiLian", Placeholder("Fire_LiLian")},
+        {"Fire", Placeholder("Fire")},
+    };
+    return scenes;
+}
+
+void RegisterGameScenes(eng::Engine& engine) {
+    for (const SceneEntry& e : GameScenes()) engine.RegisterScene(e.name, e.build);
+}
+
+}  // namespace app

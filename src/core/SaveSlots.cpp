@@ -1,0 +1,143 @@
+#include "core/SaveSlots.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/CunDangManager.h"
+#include "engine/Files.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+
+namespace {
+
+using eng::Files;
+using Path = SaveSlots::Path;
+
+SaveSlots::WipeFaultHook& WipeFault() {
+    static SaveSlots::WipeFaultHook hook;
+    return hook;
+}
+
+// One step of a path: no separators, nothing that climbs out of the folder.
+bool IsPlainStep(std::string_view s) {
+    if (s.empty() || s == "." || s == "..") return false;
+    return s.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+// A name next to `path` that nothing uses yet: "<stem><tag>-<n><extension>".
+Path FreeNameBeside(const Path& path, std::string_view tag) {
+    const std::string stem = path.stem().string();
+    const std::string ext = path.extension().string();
+    for (int n = 1; n <= 10000; ++n) {
+        Path candidate = path.parent_path() / (stem + std::string(tag) + "-" + std::to_string(n) + ext);
+        if (!Files::Exists(candidate)) return candidate;
+    }
+    return {};
+}
+
+void WipeError(const std::string& why) { eng::Log::Error("清空当前存档时产生了错误：" + why); }
+
+// Runs one wipe step unless the test hook fails it first.
+bool WipeStepOk(SaveSlots::WipeStep step, const std::function<bool(std::string*)>& run, std::string& why) {
+    if (WipeFault() && !WipeFault()(step)) {
+        why = "step failed (injected)";
+        return false;
+    }
+    return run(&why);
+}
+
+}  // namespace
+
+bool SaveSlots::IsSlotName(std::string_view name) {
+    return std::find(kSlotNames.begin(), kSlotNames.end(), name) != kSlotNames.end();
+}
+
+Path SaveSlots::SlotDir(std::string_view slotName) {
+    if (slotName.empty()) return Files::DataDir();
+    if (!IsSlotName(slotName)) throw std::invalid_argument("not a save slot: \"" + std::string(slotName) + "\"");
+    return Files::DataDir() / std::string(slotName);
+}
+
+Path SaveSlots::FilePath(std::string_view fileName, std::string_view subFolder) {
+    if (!IsPlainStep(fileName)) throw std::invalid_argument("not a slot file name: \"" + std::string(fileName) + "\"");
+    if (!subFolder.empty() && !IsPlainStep(subFolder)) {
+        throw std::invalid_argument("not a slot sub-folder name: \"" + std::string(subFolder) + "\"");
+    }
+    Path dir = SlotDir(CunDangManager::currCunDangName);
+    if (!subFolder.empty()) dir /= std::string(subFolder);
+    return dir / (std::string(fileName) + ".json");
+}
+
+void SaveSlots::WriteText(const Path& path, std::string_view json) {
+    std::string bytes(eng::json::kUtf8Bom);
+    bytes += json;
+    std::string why;
+    if (!Files::WriteAtomic(path, bytes, &why)) throw std::runtime_error("cannot save " + path.string() + ": " + why);
+}
+
+SlotFileText SaveSlots::ReadText(const Path& path) {
+    SlotFileText out;
+    out.path = path.string();
+    eng::ReadResult r = Files::Read(path);
+    switch (r.status) {
+        case eng::ReadStatus::Ok:
+            out.status = SaveReadStatus::Ok;
+            out.text = std::move(r.bytes);
+            break;
+        case eng::ReadStatus::Missing:
+            out.status = SaveReadStatus::Missing;
+            eng::Log::Info("文件还没存储，读不到：" + out.path);
+            break;
+        case eng::ReadStatus::Unreadable:
+            out.status = SaveReadStatus::Unreadable;
+            out.error = std::move(r.error);
+            break;
+    }
+    return out;
+}
+
+std::string SaveSlots::SetAside(const Path& path, std::string* error) {
+    const Path target = FreeNameBeside(path, ".damaged");
+    if (target.empty()) {
+        if (error) *error = "no free name beside " + path.string();
+        return {};
+    }
+    return Files::Move(path, target, error) ? target.string() : std::string();
+}
+
+// The slot folder is swapped for an empty one rather than emptied entry by entry, so a failure
+// can never leave half the old files in a slot that then reads as partly new.
+bool SaveSlots::ClearCurrent() {
+    const std::string slot = CunDangManager::currCunDangName;
+    if (!IsSlotName(slot)) {
+        WipeError("没有选择存档，不能清空（当前存档名：\"" + slot + "\"）");
+        return false;
+    }
+    const Path dir = SlotDir(slot);
+    if (!Files::IsDirectory(dir)) {
+        WipeError("存档文件夹不存在：" + dir.string());
+        return false;
+    }
+    const Path aside = FreeNameBeside(dir, ".wiping");
+    std::string why;
+    if (aside.empty() ||
+        !WipeStepOk(WipeStep::MoveAside, [&](std::string* e) { return Files::Move(dir, aside, e); }, why)) {
+        WipeError("存档没有改动：" + (aside.empty() ? "no free name beside " + dir.string() : why));
+        return false;
+    }
+    if (!WipeStepOk(WipeStep::MakeEmpty, [&](std::string* e) { return Files::MakeDir(dir, e); }, why)) {
+        std::string back;
+        if (Files::Move(aside, dir, &back)) {
+            WipeError("存档没有改动：" + why);
+        } else {
+            WipeError(why + "；旧存档留在 " + aside.string() + "：" + back);
+        }
+        return false;
+    }
+    if (!WipeStepOk(WipeStep::DeleteOld, [&](std::string* e) { return Files::RemoveTree(aside, e); }, why)) {
+        WipeError("存档已清空，旧文件没能删除，留在 " + aside.string() + "：" + why);
+    }
+    return true;
+}
+
+void SaveSlots::SetWipeFaultHookForTest(WipeFaultHook hook) { WipeFault() = std::move(hook); }

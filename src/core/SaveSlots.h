@@ -1,0 +1,68 @@
+// The five save slots: their folders under the data folder, the ten slot files and the byte
+// level of reading and writing them. The JSON side lives in MyTool's file helpers.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// What reading a slot file came to. Missing and unreadable are kept apart: an owner starts a
+// fresh default only for a missing file and never writes over one it could not read.
+enum class SaveReadStatus { Ok, Missing, Unreadable };
+
+struct SlotFileText {
+    SaveReadStatus status = SaveReadStatus::Missing;
+    std::string text;   // the whole file when Ok, byte-order mark included
+    std::string path;
+    std::string error;  // why, when Unreadable
+};
+
+class SaveSlots {
+public:
+    using Path = std::filesystem::path;
+
+    static constexpr std::array<std::string_view, 5> kSlotNames = {"cundang1", "cundang2", "cundang3", "cundang4",
+                                                                   "cundang5"};
+
+    // The ten slot files, by bare name.
+    static constexpr std::string_view kUserObj = "currUserObj";
+    static constexpr std::string_view kUserGuaiWuList = "currUserGuaiWuList";
+    static constexpr std::string_view kTanSuoList = "currTanSuoList";
+    static constexpr std::string_view kBuJianList = "currBuJianList";
+    static constexpr std::string_view kGoodsList = "currGoodsList";
+    static constexpr std::string_view kSuiCongGoodsList = "currSuiCongGoodsList";
+    static constexpr std::string_view kWorkList = "currWorkList";
+    static constexpr std::string_view kQiHunList = "currQiHunList";
+    static constexpr std::string_view kJiShi = "saveData_JiShi";
+    static constexpr std::string_view kLogList = "currLogList";
+
+    static bool IsSlotName(std::string_view name);
+
+    // The folder of a slot; the empty name is the data folder itself. Any other name than the
+    // five throws std::invalid_argument, so no slot name can point outside the data folder.
+    static Path SlotDir(std::string_view slotName);
+    // The file `fileName`.json in the current slot's folder, one sub-folder deeper when one is
+    // named. Names must be single path steps; anything else throws std::invalid_argument.
+    static Path FilePath(std::string_view fileName, std::string_view subFolder = {});
+
+    // Writes the text with a byte-order mark in front, whole or not at all. A failure throws
+    // std::runtime_error: it ends the operation that was saving, and the engine logs it.
+    static void WriteText(const Path& path, std::string_view json);
+    // Reads a whole file. A missing one writes the information line "文件还没存储，读不到："
+    // and its path to the engine log; an unreadable one says nothing here.
+    static SlotFileText ReadText(const Path& path);
+
+    // Moves a damaged file out of the way under a new name next to it, so a fresh file can be
+    // started without losing what was there. Returns the new path, or "" on a failure.
+    static std::string SetAside(const Path& path, std::string* error = nullptr);
+
+    // Empties the current slot's folder (see MyTool::ClearCurrCunDang).
+    static bool ClearCurrent();
+
+    // Tests make one step of the wipe fail to see that the slot survives it.
+    enum class WipeStep { MoveAside, MakeEmpty, DeleteOld };
+    using WipeFaultHook = std::function<bool(WipeStep)>;  // false: the step fails
+    static void SetWipeFaultHookForTest(WipeFaultHook hook);
+};

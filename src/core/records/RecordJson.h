@@ -1,0 +1,271 @@
+// The save-file codec: writes a record, a list or a dictionary as compact JSON with the keys
+// in field order, and reads it back. Both sides are driven by each record's field list, so a
+// new field is one line in its record and nothing here.
+//
+// Reading is all or nothing: a value of the wrong type anywhere makes the whole text
+// unreadable, and the caller gets the reason instead of a half-filled record.
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "core/records/RecordBase.h"
+#include "engine/Json.h"
+
+namespace rec {
+
+template <class T>
+concept Record = requires(T& t) { T::VisitFields(t, [](const char*, auto&) {}); };
+
+// What FromJson gives: a value, or why the text could not be read as one. A success always
+// holds a value (never a null handle); value() of a failure is a null handle.
+template <class T>
+class JsonRead {
+public:
+    static JsonRead Success(T v) {
+        JsonRead r;
+        r.ok_ = true;
+        r.value_ = std::move(v);
+        return r;
+    }
+    static JsonRead Failure(std::string why) {
+        JsonRead r;
+        r.error_ = std::move(why);
+        return r;
+    }
+
+    bool ok() const { return ok_; }
+    explicit operator bool() const { return ok_; }
+    const T& value() const { return value_; }
+    T& value() { return value_; }
+    const std::string& error() const { return error_; }
+
+private:
+    bool ok_ = false;
+    T value_{};
+    std::string error_;
+};
+
+namespace detail {
+
+using eng::json::Kind;
+using eng::json::Value;
+
+// Where the reader is ("GuaiWuObj.GSkillList_ZhuDong[2].SCD") and the first failure.
+class ReadState {
+public:
+    std::size_t Enter(std::string_view key) {
+        const std::size_t mark = path_.size();
+        if (!path_.empty()) path_ += '.';
+        path_ += key;
+        return mark;
+    }
+    std::size_t EnterIndex(std::size_t i) {
+        const std::size_t mark = path_.size();
+        path_ += '[';
+        path_ += std::to_string(i);
+        path_ += ']';
+        return mark;
+    }
+    void Leave(std::size_t mark) { path_.resize(mark); }
+    bool Fail(std::string_view what) {
+        error_ = (path_.empty() ? std::string("top level") : path_) + ": " + std::string(what);
+        return false;
+    }
+    const std::string& error() const { return error_; }
+
+private:
+    std::string path_;
+    std::string error_;
+};
+
+template <class T>
+struct Codec;  // one specialisation per kind of field; a field of any other type will not compile
+
+void WriteStr(std::string& out, const Str& s);
+bool ReadStr(const Value& j, Str& out, ReadState& st);
+
+template <>
+struct Codec<int> {
+    static void Write(std::string& out, int v) { eng::json::AppendInt(out, v); }
+    static bool Read(const Value& j, int& out, ReadState& st) {
+        return eng::json::ToInt32(j, out) || st.Fail("expected a whole number within 32 bits");
+    }
+};
+
+template <>
+struct Codec<bool> {
+    static void Write(std::string& out, bool v) { out += v ? "true" : "false"; }
+    static bool Read(const Value& j, bool& out, ReadState& st) {
+        if (j.kind != Kind::Bool) return st.Fail("expected true or false");
+        out = j.boolean;
+        return true;
+    }
+};
+
+template <>
+struct Codec<float> {
+    static void Write(std::string& out, float v) { eng::json::AppendFloat(out, v); }
+    static bool Read(const Value& j, float& out, ReadState& st) {
+        return eng::json::ToFloat(j, out) || st.Fail("expected a number that fits a float");
+    }
+};
+
+template <>
+struct Codec<double> {
+    static void Write(std::string& out, double v) { eng::json::AppendDouble(out, v); }
+    static bool Read(const Value& j, double& out, ReadState& st) {
+        return eng::json::ToDouble(j, out) || st.Fail("expected a number that fits a double");
+    }
+};
+
+template <>
+struct Codec<Str> {
+    static void Write(std::string& out, const Str& v) { WriteStr(out, v); }
+    static bool Read(const Value& j, Str& out, ReadState& st) { return ReadStr(j, out, st); }
+};
+
+template <class E>
+struct Codec<std::shared_ptr<std::vector<E>>> {
+    static void Write(std::string& out, const std::shared_ptr<std::vector<E>>& list) {
+        if (!list) { out += "null"; return; }
+        out += '[';
+        bool first = true;
+        for (const E& e : *list) {
+            if (!first) out += ',';
+            first = false;
+            Codec<E>::Write(out, e);
+        }
+        out += ']';
+    }
+    static bool Read(const Value& j, std::shared_ptr<std::vector<E>>& out, ReadState& st) {
+        if (j.kind == Kind::Null) { out = nullptr; return true; }
+        if (j.kind != Kind::Array) return st.Fail("expected a list or null");
+        auto list = NewList<E>();
+        list->resize(j.items.size());
+        for (std::size_t i = 0; i < j.items.size(); ++i) {
+            const std::size_t mark = st.EnterIndex(i);
+            if (!Codec<E>::Read(j.items[i], (*list)[i], st)) return false;
+            st.Leave(mark);
+        }
+        out = std::move(list);
+        return true;
+    }
+};
+
+template <class V>
+struct Codec<std::shared_ptr<OrderedDict<V>>> {
+    static void Write(std::string& out, const std::shared_ptr<OrderedDict<V>>& dict) {
+        if (!dict) { out += "null"; return; }
+        out += '{';
+        bool first = true;
+        for (const auto& [key, value] : *dict) {
+            if (!first) out += ',';
+            first = false;
+            eng::json::AppendString(out, key);
+            out += ':';
+            Codec<V>::Write(out, value);
+        }
+        out += '}';
+    }
+    static bool Read(const Value& j, std::shared_ptr<OrderedDict<V>>& out, ReadState& st) {
+        if (j.kind == Kind::Null) { out = nullptr; return true; }
+        if (j.kind != Kind::Object) return st.Fail("expected a dictionary or null");
+        auto dict = NewDict<V>();
+        for (std::size_t i = 0; i < j.items.size(); ++i) {
+            V value{};
+            const std::size_t mark = st.Enter(j.keys[i]);
+            if (!Codec<V>::Read(j.items[i], value, st)) return false;
+            st.Leave(mark);
+            dict->Set(j.keys[i], std::move(value));  // a repeated key keeps its first place
+        }
+        out = std::move(dict);
+        return true;
+    }
+};
+
+template <Record R>
+struct Codec<std::shared_ptr<R>> {
+    static void Write(std::string& out, const std::shared_ptr<R>& r) {
+        if (!r) { out += "null"; return; }
+        out += '{';
+        bool first = true;
+        R::VisitFields(*r, [&](const char* name, const auto& field) {
+            if (!first) out += ',';
+            first = false;
+            out += '"';
+            out += name;  // field names are plain identifiers: nothing to escape
+            out += "\":";
+            Codec<std::decay_t<decltype(field)>>::Write(out, field);
+        });
+        out += '}';
+    }
+    static bool Read(const Value& j, std::shared_ptr<R>& out, ReadState& st) {
+        if (j.kind == Kind::Null) { out = nullptr; return true; }
+        if (j.kind != Kind::Object) return st.Fail("expected a record or null");
+        auto r = New<R>();
+        bool ok = true;
+        R::VisitFields(*r, [&](const char* name, auto& field) {
+            if (!ok) return;
+            const Value* member = j.Find(name);
+            if (!member) return;  // a missing key keeps the default
+            const std::size_t mark = st.Enter(name);
+            ok = Codec<std::decay_t<decltype(field)>>::Read(*member, field, st);
+            if (ok) st.Leave(mark);
+        });
+        if (!ok) return false;
+        out = std::move(r);
+        return true;
+    }
+};
+
+template <class T>
+concept Handle = requires(const T& t) { static_cast<bool>(t); t.get(); };
+
+void LogNothingToWrite();
+
+}  // namespace detail
+
+// The text of `v`, whatever it is; an unset handle is "null".
+template <class T>
+std::string WriteJson(const T& v) {
+    std::string out;
+    detail::Codec<T>::Write(out, v);
+    return out;
+}
+
+// The text of a record, list or dictionary for a file. Nothing is refused with an error line
+// and no text, so that no caller writes an empty or "null" save file.
+template <detail::Handle T>
+std::optional<std::string> ToJson(const T& v) {
+    if (!v) {
+        detail::LogNothingToWrite();
+        return std::nullopt;
+    }
+    return WriteJson(v);
+}
+
+// Reads a whole text (with or without byte-order mark) as a T: a record handle, a list or a
+// dictionary. Unknown keys are skipped, missing keys keep their defaults; anything else that
+// does not fit fails the whole read. A text that is just null is refused too: no file that
+// ToJson wrote holds it, and the caller must not take it for an empty record.
+template <detail::Handle T>
+JsonRead<T> FromJson(std::string_view text) {
+    detail::Value root;
+    std::string error;
+    if (!eng::json::Parse(text, root, error)) return JsonRead<T>::Failure("not readable JSON: " + error);
+    if (root.kind == detail::Kind::Null) return JsonRead<T>::Failure("the text holds null instead of a value");
+    T value{};
+    detail::ReadState st;
+    if (!detail::Codec<T>::Read(root, value, st)) return JsonRead<T>::Failure(st.error());
+    return JsonRead<T>::Success(std::move(value));
+}
+
+}  // namespace rec

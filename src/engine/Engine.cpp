@@ -1,0 +1,335 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/Guard.h"
+#include "engine/Lifecycle.h"
+#include "engine/Log.h"
+#include "engine/NodePath.h"
+#include "engine/Painter.h"
+
+namespace eng {
+
+namespace {
+
+Engine* g_current = nullptr;
+
+// Destroy hooks may destroy more; chains longer than this finish in the next frame.
+constexpr int kDestroyRounds = 8;
+
+std::vector<Node*> RootsOf(const Scene& s) {
+    std::vector<Node*> out;
+    for (const auto& r : s.roots()) out.push_back(r.get());
+    return out;
+}
+
+}  // namespace
+
+Engine::Engine() : active_(std::make_unique<Scene>("")) {
+    active_->live_ = true;
+    persistent_.live_ = true;
+    previous_ = g_current;
+    g_current = this;
+}
+
+Engine::~Engine() {
+    TearDown(*active_);
+    TearDown(persistent_);
+    active_.reset();
+    persistent_.roots_.clear();
+    g_current = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+Engine* Engine::CurrentOrNull() { return g_current; }
+
+// --- the loop
+
+void Engine::Tick(Micros frameUs) {
+    if (inTick_) {
+        Log::Error("Tick: a frame cannot start inside another frame");
+        return;
+    }
+    inTick_ = true;
+    clock_.BeginFrame(frameUs);
+    while (clock_.FixedStepDue()) {
+        clock_.BeginFixedStep();
+        RunFixedStep();
+        clock_.EndFixedStep();
+    }
+    RunFrameUpdate();
+    RunDelayedCalls();
+    EndOfFrame();
+    inTick_ = false;
+}
+
+namespace {
+
+std::vector<Component*> Running(const std::vector<Node*>& roots) {
+    std::vector<Component*> out;
+    for (Node* r : roots) Lifecycle::CollectRunning(*r, out);
+    return out;
+}
+
+}  // namespace
+
+void Engine::RunFixedStep() {
+    const std::vector<Component*> comps = Running(DrawRoots());
+    for (Component* c : comps) Lifecycle::StartIfNeeded(*c);
+    const float dt = static_cast<float>(MicrosToSeconds(kFixedStepUs));
+    for (Component* c : comps) Lifecycle::FixedUpdate(*c, dt);
+}
+
+void Engine::RunFrameUpdate() {
+    const std::vector<Component*> comps = Running(DrawRoots());
+    for (Component* c : comps) Lifecycle::StartIfNeeded(*c);
+    const float dt = static_cast<float>(MicrosToSeconds(clock_.DeltaUs()));
+    for (Component* c : comps) Lifecycle::Update(*c, dt);
+}
+
+void Engine::RunDelayedCalls() {
+    invoker_.RunDue(clock_.FrameTimeUs(), [](Component& c, const std::string& name, const std::function<void()>& fn) {
+        if (!Lifecycle::AcceptsCalls(c) || !fn) return;
+        Guarded(c.nodePtr(), c.TypeName(), "Invoke " + name, fn);
+    });
+}
+
+void Engine::EndOfFrame() {
+    FlushDestroyed();
+    ApplySceneSwitch();
+}
+
+void Engine::FlushDestroyed() {
+    for (int round = 0; round < kDestroyRounds; ++round) {
+        if (doomedNodes_.empty() && doomedComponents_.empty()) return;
+        const auto nodes = std::move(doomedNodes_);
+        const auto comps = std::move(doomedComponents_);
+        doomedNodes_.clear();
+        doomedComponents_.clear();
+        // Every hook of the batch runs before anything is freed, so hooks may still look at
+        // the other nodes going with them.
+        for (const NodeRef& ref : nodes)
+            if (Node* n = ref.get()) n->dying_ = true;
+        for (const NodeRef& ref : nodes)
+            if (Node* n = ref.get()) Lifecycle::RefreshSubtree(*n);
+        for (const NodeRef& ref : nodes)
+            if (Node* n = ref.get()) Lifecycle::DestroyHooks(*n);
+        for (const auto& ref : comps)
+            if (Component* c = ref.get()) {
+                Lifecycle::Refresh(*c);
+                Lifecycle::DestroyHook(*c);
+            }
+        for (const NodeRef& ref : nodes)
+            if (Node* n = ref.get()) n->Detach();  // the returned owner frees it here
+        for (const auto& ref : comps) {
+            Component* c = ref.get();
+            Node* owner = c ? c->nodePtr() : nullptr;
+            if (!owner) continue;
+            auto& list = owner->components_;
+            list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+        }
+    }
+    if (!doomedNodes_.empty() || !doomedComponents_.empty())
+        Log::Warning("Destroy: a long chain of destruction continues next frame");
+}
+
+// --- scenes
+
+void Engine::RegisterScene(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
+
+bool Engine::HasScene(std::string_view name) const {
+    auto it = builders_.find(name);
+    return it != builders_.end() && it->second;
+}
+
+namespace {
+
+void Supersede(std::shared_ptr<AsyncOperation>& op) {
+    if (!op) return;
+    op->superseded = true;
+    op.reset();
+}
+
+}  // namespace
+
+bool Engine::LoadScene(std::string_view name) {
+    if (!HasScene(name)) {
+        Log::Error("LoadScene: no scene named \"" + std::string(name) + "\"");
+        return false;
+    }
+    Supersede(pendingAsync_);
+    pendingScene_ = std::string(name);
+    return true;
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(std::string_view name) {
+    auto op = std::make_shared<AsyncOperation>();
+    op->sceneName = std::string(name);
+    if (!HasScene(name)) {
+        Log::Error("LoadSceneAsync: no scene named \"" + std::string(name) + "\"");
+        op->failed = true;
+        return op;
+    }
+    Supersede(pendingAsync_);
+    op->progress = 0.9f;
+    pendingScene_ = std::string(name);
+    pendingAsync_ = op;
+    return op;
+}
+
+bool Engine::StartScene(std::string_view name) {
+    if (inTick_) return LoadScene(name);
+    if (!HasScene(name)) {
+        Log::Error("StartScene: no scene named \"" + std::string(name) + "\"");
+        return false;
+    }
+    Supersede(pendingAsync_);
+    pendingScene_.clear();
+    SwitchTo(std::string(name));
+    return true;
+}
+
+void Engine::ApplySceneSwitch() {
+    if (pendingScene_.empty()) return;
+    if (pendingAsync_ && !pendingAsync_->allowSceneActivation) return;
+    const std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    const auto op = std::move(pendingAsync_);
+    pendingAsync_.reset();
+    SwitchTo(name);
+    if (op) {
+        op->isDone = true;
+        op->progress = 1.f;
+    }
+}
+
+void Engine::TearDown(Scene& scene) {
+    scene.live_ = false;
+    const std::vector<Node*> roots = RootsOf(scene);
+    for (Node* r : roots) Lifecycle::RefreshSubtree(*r);
+    for (Node* r : roots) Lifecycle::DestroyHooks(*r);
+}
+
+void Engine::SwitchTo(const std::string& name) {
+    TearDown(*active_);
+    active_.reset();
+    active_ = std::make_unique<Scene>(name);
+    building_ = active_.get();
+    auto it = builders_.find(name);
+    Guarded(nullptr, "Scene " + name, "Build", [&] { it->second(*active_); });
+    building_ = nullptr;
+    active_->live_ = true;
+    for (Node* r : RootsOf(*active_)) Lifecycle::RefreshSubtree(*r);
+}
+
+void Engine::DontDestroyOnLoad(Node& node) {
+    // Only whole top-level trees can outlive their scene, so the node's top-level node goes.
+    Node& root = node.Root();
+    Scene* from = root.scene_;
+    if (from == &persistent_) return;
+    if (!from) {
+        Log::Error("DontDestroyOnLoad: " + root.Path() + " is not in a scene");
+        return;
+    }
+    auto& list = from->roots_;
+    auto it = std::find_if(list.begin(), list.end(), [&root](const auto& p) { return p.get() == &root; });
+    if (it == list.end()) return;
+    std::unique_ptr<Node> owned = std::move(*it);
+    list.erase(it);
+    root.scene_ = &persistent_;
+    persistent_.roots_.push_back(std::move(owned));
+    Lifecycle::RefreshSubtree(root);
+}
+
+// --- nodes
+
+Node& Engine::CreateNode(std::string name) { return TargetScene().CreateRoot(std::move(name)); }
+
+Node& Engine::Instantiate(const Node& original, Node* parent, bool worldPositionStays) {
+    CloneMap map;
+    std::unique_ptr<Node> copy = original.CloneTree(map);
+    map.ForEachComponentCopy([&map](Component& c) { Guarded(c.nodePtr(), c.TypeName(), "OnCloned", [&] { c.OnCloned(map); }); });
+    const Vec2 worldPos = original.WorldPosition();
+    const Vec2 worldScale = original.WorldScale();
+    Node& ref = *copy;
+    // Placed before the tree goes live, so Awake already sees the final placement.
+    if (parent) {
+        copy->parent_ = parent;
+        parent->children_.push_back(std::move(copy));
+    } else {
+        copy->scene_ = &TargetScene();
+        TargetScene().roots_.push_back(std::move(copy));
+    }
+    if (worldPositionStays || !parent) {
+        const Vec2 ps = ref.ParentFrame().scale;
+        if (ps.x != 0.f) ref.rect_.localScale.x = worldScale.x / ps.x;
+        if (ps.y != 0.f) ref.rect_.localScale.y = worldScale.y / ps.y;
+        ref.SetWorldPosition(worldPos);
+    }
+    Lifecycle::RefreshSubtree(ref);
+    return ref;
+}
+
+void Engine::Destroy(Node* node) {
+    if (!node || node->destroyPending_ || node->dying_) return;
+    node->destroyPending_ = true;
+    doomedNodes_.emplace_back(node);
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component || component->removing_) return;
+    component->removing_ = true;
+    doomedComponents_.emplace_back(component);
+}
+
+std::vector<Node*> Engine::DrawRoots() const {
+    std::vector<Node*> out = RootsOf(*active_);
+    for (const auto& r : persistent_.roots()) out.push_back(r.get());
+    return out;
+}
+
+Node* Engine::FindPath(std::string_view path) const { return FindFromRoots(DrawRoots(), path); }
+
+// --- input and drawing
+
+void Engine::HandleInput(const InputEvent& e) {
+    switch (e.type) {
+        case InputType::PointerDown: pointer_.Press(DrawRoots(), e.x, e.y); break;
+        case InputType::PointerUp: pointer_.Release(DrawRoots(), e.x, e.y); break;
+        default: break;  // wheel, text and keys go to the widgets of the full toolkit
+    }
+}
+
+void Engine::Draw(Renderer& r, Color clear) {
+    r.BeginFrame(clear);
+    PaintTree(DrawRoots(), r);
+    r.EndFrame();
+}
+
+// --- shortcuts
+
+Node& NewNode(std::string name) { return Engine::Current().CreateNode(std::move(name)); }
+Node& Instantiate(const Node& original, Node* parent, bool worldPositionStays) {
+    return Engine::Current().Instantiate(original, parent, worldPositionStays);
+}
+void Destroy(Node* node) { Engine::Current().Destroy(node); }
+void Destroy(Component* component) { Engine::Current().Destroy(component); }
+bool LoadScene(std::string_view name) { return Engine::Current().LoadScene(name); }
+std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name) { return Engine::Current().LoadSceneAsync(name); }
+void DontDestroyOnLoad(Node& node) { Engine::Current().DontDestroyOnLoad(node); }
+std::string ActiveSceneName() { return Engine::Current().ActiveScene().name(); }
+Node& LoadResource(std::string_view path) { return Engine::Current().resources().Load(path); }
+
+namespace Time {
+double time() { return MicrosToSeconds(Engine::Current().clock().NowUs()); }
+float deltaTime() { return static_cast<float>(MicrosToSeconds(Engine::Current().clock().DeltaUs())); }
+float fixedDeltaTime() { return static_cast<float>(MicrosToSeconds(kFixedStepUs)); }
+std::int64_t frameCount() { return Engine::Current().clock().FrameCount(); }
+}  // namespace Time
+
+}  // namespace eng

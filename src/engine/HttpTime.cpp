@@ -1,0 +1,172 @@
+#include "engine/HttpTime.h"
+
+#include <curl/curl.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+#include <span>
+
+#include "engine/Device.h"
+
+namespace eng {
+
+namespace {
+
+std::optional<std::string>& UrlSetting() {
+    static std::optional<std::string> url;
+    return url;
+}
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (Lower(text[i]) != Lower(prefix[i])) return false;
+    }
+    return true;
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+struct Exchange {
+    std::string date;
+};
+
+size_t OnHeader(char* data, size_t size, size_t count, void* user) {
+    auto* ex = static_cast<Exchange*>(user);
+    const std::string_view line(data, size * count);
+    // A new status line (after a 100 Continue, say) starts a new set of headers.
+    if (StartsWithNoCase(line, "HTTP/")) ex->date.clear();
+    if (StartsWithNoCase(line, "date:")) ex->date = std::string(Trim(line.substr(5)));
+    return size * count;
+}
+
+// The body is of no use: refusing it ends the transfer as soon as the headers are in.
+size_t OnBody(char*, size_t, size_t, void*) { return 0; }
+
+bool ParseFixedInt(std::string_view s, int& out) {
+    if (s.empty()) return false;
+    int v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    out = v;
+    return true;
+}
+
+int IndexOf(std::string_view name, std::span<const std::string_view> names) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+
+int DaysInMonth(int y, int m) {
+    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
+}
+
+// Days since 1970-01-01 of a proleptic Gregorian date (month 1..12).
+std::int64_t DaysFromCivil(int y, int m, int d) {
+    y -= m <= 2 ? 1 : 0;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+}  // namespace
+
+std::string HttpTime::FetchDateHeader(const std::string& url, long timeoutMs) {
+    if (url.empty()) return {};
+    InitCurlOnce();
+    CURL* curl = curl_easy_init();
+    if (!curl) return {};
+    Exchange ex;
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, timeoutMs);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &ex);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
+    const CURLcode rc = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(curl);
+    const bool transferOk = rc == CURLE_OK || rc == CURLE_WRITE_ERROR;  // the latter: body refused
+    if (!transferOk || status < 200 || status >= 400) return {};
+    return ex.date;
+}
+
+std::optional<std::time_t> HttpTime::ParseHttpDate(std::string_view text) {
+    static constexpr std::array<std::string_view, 7> kWeekdays = {"Thu", "Fri", "Sat", "Sun", "Mon", "Tue", "Wed"};
+    static constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    text = Trim(text);
+    // "Sat, 26 Dec 2026 06:19:32 GMT": fixed columns.
+    if (text.size() != 29 || text.substr(3, 2) != ", " || text[7] != ' ' || text[11] != ' ' || text[16] != ' ' ||
+        text[19] != ':' || text[22] != ':' || text.substr(25) != " GMT") {
+        return std::nullopt;
+    }
+    const int weekday = IndexOf(text.substr(0, 3), kWeekdays);
+    const int month = IndexOf(text.substr(8, 3), kMonths) + 1;
+    int day = 0, year = 0, hour = 0, minute = 0, second = 0;
+    if (weekday < 0 || month < 1 || !ParseFixedInt(text.substr(5, 2), day) ||
+        !ParseFixedInt(text.substr(12, 4), year) || !ParseFixedInt(text.substr(17, 2), hour) ||
+        !ParseFixedInt(text.substr(20, 2), minute) || !ParseFixedInt(text.substr(23, 2), second)) {
+        return std::nullopt;
+    }
+    if (year < 1 || day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59 || second > 60) {
+        return std::nullopt;
+    }
+    const std::int64_t days = DaysFromCivil(year, month, day);
+    // 1970-01-01 was a Thursday, the first entry of the weekday table.
+    if (((days % 7) + 7) % 7 != weekday) return std::nullopt;
+    return static_cast<std::time_t>(days * 86400 + hour * 3600 + minute * 60 + second);
+}
+
+std::string HttpTime::ToLocalTimeText(std::string_view httpDate) {
+    const std::optional<std::time_t> moment = ParseHttpDate(httpDate);
+    LocalDateTime local;
+    if (!moment || !Device::ToLocal(*moment, local)) return {};
+    return Device::Format(local);
+}
+
+std::string HttpTime::TimeUrl() {
+    if (UrlSetting()) return *UrlSetting();
+    const char* env = std::getenv("CANGLAN_TIME_URL");
+    return env ? env : "";
+}
+
+void HttpTime::SetTimeUrl(const std::string& url) { UrlSetting() = url; }
+void HttpTime::ClearTimeUrlSetting() { UrlSetting().reset(); }
+
+std::string HttpTime::GetNetDateTime() {
+    const std::string url = TimeUrl();
+    if (url.empty()) return {};
+    return ToLocalTimeText(FetchDateHeader(url));
+}
+
+}  // namespace eng

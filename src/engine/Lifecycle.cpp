@@ -1,0 +1,84 @@
+#include "engine/Lifecycle.h"
+
+#include "engine/Component.h"
+#include "engine/Guard.h"
+#include "engine/Node.h"
+
+namespace eng {
+
+bool Lifecycle::ShouldBeAwake(const Component& c) {
+    return !c.removing_ && !c.destroyed_ && c.node_ && c.node_->IsLive() && c.node_->activeInHierarchy();
+}
+
+void Lifecycle::Refresh(Component& c) {
+    if (!c.awoken_ && ShouldBeAwake(c)) {
+        c.awoken_ = true;
+        Guarded(c.node_, c.TypeName(), "Awake", [&] { c.Awake(); });
+    }
+    // Awake may have switched things off again, so the state is read afresh.
+    const bool want = c.enabled_ && ShouldBeAwake(c);
+    if (want && !c.enabledState_) {
+        c.enabledState_ = true;
+        Guarded(c.node_, c.TypeName(), "OnEnable", [&] { c.OnEnable(); });
+    } else if (!want && c.enabledState_) {
+        c.enabledState_ = false;
+        Guarded(c.node_, c.TypeName(), "OnDisable", [&] { c.OnDisable(); });
+    }
+}
+
+void Lifecycle::RefreshSubtree(Node& n) {
+    // Hooks may add components or children while this walks; it works on snapshots, and the
+    // raw pointers stay valid because nothing is freed before the end of the frame.
+    std::vector<Component*> comps;
+    comps.reserve(n.components_.size());
+    for (auto& c : n.components_) comps.push_back(c.get());
+    for (Component* c : comps) Refresh(*c);
+    std::vector<Node*> kids;
+    kids.reserve(n.children_.size());
+    for (auto& ch : n.children_) kids.push_back(ch.get());
+    for (Node* ch : kids) RefreshSubtree(*ch);
+}
+
+void Lifecycle::DestroyHook(Component& c) {
+    if (c.destroyed_) return;
+    c.destroyed_ = true;
+    if (c.awoken_) Guarded(c.node_, c.TypeName(), "OnDestroy", [&] { c.OnDestroy(); });
+}
+
+void Lifecycle::DestroyHooks(Node& n) {
+    std::vector<Component*> comps;
+    for (auto& c : n.components_) comps.push_back(c.get());
+    for (Component* c : comps) DestroyHook(*c);
+    std::vector<Node*> kids;
+    for (auto& ch : n.children_) kids.push_back(ch.get());
+    for (Node* ch : kids) DestroyHooks(*ch);
+}
+
+void Lifecycle::CollectRunning(Node& n, std::vector<Component*>& out) {
+    if (!n.activeSelf_ || n.dying_) return;
+    for (auto& c : n.components_)
+        if (c->enabledState_) out.push_back(c.get());
+    for (auto& ch : n.children_) CollectRunning(*ch, out);
+}
+
+void Lifecycle::StartIfNeeded(Component& c) {
+    if (c.started_ || !c.enabledState_) return;
+    c.started_ = true;
+    Guarded(c.node_, c.TypeName(), "Start", [&] { c.Start(); });
+}
+
+void Lifecycle::FixedUpdate(Component& c, float dt) {
+    if (!c.enabledState_) return;
+    Guarded(c.node_, c.TypeName(), "FixedUpdate", [&] { c.FixedUpdate(dt); });
+}
+
+void Lifecycle::Update(Component& c, float dt) {
+    if (!c.enabledState_) return;
+    Guarded(c.node_, c.TypeName(), "Update", [&] { c.Update(dt); });
+}
+
+bool Lifecycle::AcceptsCalls(const Component& c) {
+    return !c.removing_ && !c.destroyed_ && !(c.node_ && c.node_->IsDestroyPending());
+}
+
+}  // namespace eng

@@ -1,0 +1,38 @@
+// Line breaking and placement of plain text inside a rectangle. Lines break at "\n" and, when
+// wrapping, before the character (or the run of Latin letters and digits) that would cross
+// the right edge.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Renderer.h"
+
+namespace eng {
+
+enum class TextAnchor {
+    UpperLeft, UpperCenter, UpperRight,
+    MiddleLeft, MiddleCenter, MiddleRight,
+    LowerLeft, LowerCenter, LowerRight,
+};
+
+// Byte length of the UTF-8 sequence starting at s[i]; a broken sequence counts as one byte,
+// so any input walks to its end.
+std::size_t Utf8Length(std::string_view s, std::size_t i);
+// Number of code points (broken bytes count one each).
+std::size_t Utf8Count(std::string_view s);
+
+struct LaidLine {
+    std::string text;
+    float x = 0, y = 0;  // top-left, canvas pixels
+};
+
+using MeasureFn = std::function<float(std::string_view)>;
+
+std::vector<std::string> BreakLines(std::string_view text, float maxWidth, bool wrap, const MeasureFn& measure);
+std::vector<LaidLine> LayoutText(std::string_view text, const RectF& box, TextAnchor anchor, float lineHeight,
+                                 bool wrap, const MeasureFn& measure);
+
+}  // namespace eng

@@ -1,0 +1,104 @@
+// Shared pieces of the end-to-end tests: scratch folders and a small test scene ("Lab") with
+// buttons, a delayed text, a covered button and a value drawn from the game's random stream.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/Harness.h"
+#include "engine/Button.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Random.h"
+#include "engine/Text.h"
+
+namespace e2e {
+
+inline std::filesystem::path FreshDir(const std::string& name) {
+    namespace fs = std::filesystem;
+    static int counter = 0;
+    const char* base = std::getenv("CANGLAN_TEST_TMP");
+    const fs::path root = (base && *base) ? fs::path(base) : fs::temp_directory_path() / "canglan-tests";
+    const fs::path dir = root / (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+    fs::create_directories(dir);
+    return dir;
+}
+
+inline std::filesystem::path WriteFile(const std::filesystem::path& dir, const std::string& name, const std::string& text) {
+    const auto p = dir / name;
+    std::ofstream(p, std::ios::binary) << text;
+    return p;
+}
+
+// The screen of the Lab scene: binds its buttons when it wakes, as game screens do.
+class LabScreen : public eng::Component {
+    ENG_COMPONENT(LabScreen)
+
+public:
+    int count = 0;
+
+protected:
+    void Awake() override {
+        Bind("btn_add", [this] { Label("counter").text = std::to_string(++count); });
+        Bind("btn_later", [this] { Invoke("Show", 0.5, [this] { Label("status").text = "到了 done"; }); });
+        Bind("btn_next", [] { eng::LoadScene("Main"); });
+        Bind("btn_quit", [] { eng::Device::RequestQuit(); });
+        Bind("under", [] {});
+        Bind("cover", [] {});
+        Bind("panel/inner", [] {});
+        Invoke("Roll", 0.3, [this] {
+            const int a = eng::GameRandom().Range(0, 1'000'000'000);
+            Label("rolled").text = std::to_string(a);
+        });
+    }
+
+private:
+    eng::Text& Label(const char* path) { return *node().Find(path)->GetComponent<eng::Text>(); }
+    void Bind(const char* path, std::function<void()> fn) {
+        auto* b = node().Find(path)->GetComponent<eng::Button>();
+        b->onClick.RemoveAllListeners();
+        b->onClick.AddListener(std::move(fn));
+    }
+};
+
+inline eng::Node& Place(eng::Node& parent, const char* name, eng::RectF r) {
+    eng::Node& n = parent.AddChild(name);
+    n.rect().PinTo({0, 0}, {r.w, r.h}, {r.x, r.y});
+    return n;
+}
+
+inline void BuildLab(eng::Scene& s) {
+    eng::Node& c = s.CreateRoot("Canvas");
+    c.rect().StretchToParent();
+    c.AddComponent<eng::Image>(eng::Color{240, 240, 240, 255});
+    Place(c, "counter", {0, 0, 400, 80}).AddComponent<eng::Text>("0", 40, eng::Color{0, 0, 0, 255});
+    Place(c, "status", {0, 100, 400, 80}).AddComponent<eng::Text>("", 40, eng::Color{0, 0, 0, 255});
+    Place(c, "rolled", {0, 200, 400, 80}).AddComponent<eng::Text>("", 40, eng::Color{0, 0, 0, 255});
+    for (auto [name, r] : {std::pair{"btn_add", eng::RectF{0, 300, 200, 100}}, {"btn_later", {0, 420, 200, 100}},
+                           {"btn_next", {0, 540, 200, 100}}, {"btn_quit", {300, 540, 200, 100}}, {"under", {0, 700, 200, 200}}, {"cover", {50, 750, 200, 200}}}) {
+        Place(c, name, r).AddComponent<eng::Button>();
+    }
+    eng::Node& panel = Place(c, "panel", {500, 0, 300, 300});
+    Place(panel, "inner", {0, 0, 100, 100}).AddComponent<eng::Button>();
+    panel.SetActive(false);
+    c.AddComponent<LabScreen>();
+}
+
+inline app::SessionOptions LabOptions(const std::string& dirName, std::uint64_t seed = 7) {
+    app::SessionOptions o;
+    o.dataDir = FreshDir(dirName);
+    o.seed = seed;
+    o.timeUrl = "";
+    o.firstScene = "Lab";
+    o.setup = [](eng::Engine& e) { e.RegisterScene("Lab", BuildLab); };
+    return o;
+}
+
+}  // namespace e2e

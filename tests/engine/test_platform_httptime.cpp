@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "engine/HttpTime.h"
+#include "test_platform_util.h"
+
+using eng::HttpTime;
+
+namespace {
+
+constexpr const char* kDate = "Sat, 26 Dec 2026 06:19:32 GMT";
+
+// A one-purpose HTTP server on 127.0.0.1: answers every connection with a fixed reply, or, with
+// an empty reply, accepts and never answers.
+class LocalServer {
+public:
+    explicit LocalServer(std::string reply) : reply_(std::move(reply)) {
+        listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (listen_ < 0 || ::bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+            ::listen(listen_, 8) != 0 || ::getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len) != 0 ||
+            ::pipe(stop_) != 0) {
+            return;
+        }
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~LocalServer() {
+        if (thread_.joinable()) {
+            (void)!::write(stop_[1], "x", 1);
+            thread_.join();
+        }
+        for (int fd : {listen_, stop_[0], stop_[1]}) {
+            if (fd >= 0) ::close(fd);
+        }
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+    bool Up() const { return port_ != 0; }
+    std::string FirstRequestLine() {
+        std::lock_guard<std::mutex> lock(mu_);
+        return request_.substr(0, request_.find("\r\n"));
+    }
+
+private:
+    // Waits for `fd` or for the stop pipe; false once stopped.
+    bool WaitFor(int fd) {
+        pollfd fds[2] = {{fd, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+        return ::poll(fds, 2, 10000) > 0 && !(fds[1].revents & POLLIN) && (fds[0].revents & POLLIN);
+    }
+    void Serve() {
+        while (WaitFor(listen_)) {
+            const int conn = ::accept(listen_, nullptr, nullptr);
+            if (conn < 0) continue;
+            std::string request;
+            char buf[1024];
+            while (request.find("\r\n\r\n") == std::string::npos && WaitFor(conn)) {
+                const ssize_t n = ::read(conn, buf, sizeof buf);
+                if (n <= 0) break;
+                request.append(buf, static_cast<std::size_t>(n));
+            }
+            {
+                std::lock_guard<std::mutex> lock(mu_);
+                if (request_.empty()) request_ = request;
+            }
+            if (reply_.empty()) {
+                WaitFor(conn);  // silent: hold the connection open until the client gives up
+            } else {
+                (void)!::write(conn, reply_.data(), reply_.size());
+            }
+            ::close(conn);
+        }
+    }
+
+    std::string reply_;
+    int listen_ = -1, stop_[2] = {-1, -1};
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mu_;
+    std::string request_;
+};
+
+std::string Reply(const std::string& statusLine, const std::string& headers, const std::string& body) {
+    return statusLine + "\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n\r\n" + body;
+}
+
+TEST(PlatformHttpTime, ReadsTheDateHeaderOfAGet) {
+    struct Case { std::string reply; std::string expected; };
+    const Case cases[] = {
+        {Reply("HTTP/1.1 200 OK", std::string("Date: ") + kDate + "\r\n", "<html>a body</html>"), kDate},
+        {Reply("HTTP/1.1 200 OK", std::string("date:   ") + kDate + "  \r\n", ""), kDate},
+        {Reply("HTTP/1.1 301 Moved", std::string("Date: ") + kDate + "\r\nLocation: /x\r\n", ""), kDate},
+        {Reply("HTTP/1.1 200 OK", "Server: test\r\n", "no date here"), ""},
+        {Reply("HTTP/1.1 500 Internal Server Error", std::string("Date: ") + kDate + "\r\n", ""), ""},
+        {Reply("HTTP/1.1 404 Not Found", std::string("Date: ") + kDate + "\r\n", "gone"), ""},
+        {"this is not http\r\n\r\n", ""},
+    };
+    for (const Case& c : cases) {
+        LocalServer server(c.reply);
+        ASSERT_TRUE(server.Up());
+        EXPECT_EQ(HttpTime::FetchDateHeader(server.Url()), c.expected) << c.reply;
+        EXPECT_EQ(server.FirstRequestLine(), "GET / HTTP/1.1");
+    }
+}
+
+TEST(PlatformHttpTime, ASilentServerGivesNothingWithinTheTimeOut) {
+    LocalServer server("");
+    ASSERT_TRUE(server.Up());
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(HttpTime::FetchDateHeader(server.Url()), "");
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(elapsed, std::chrono::milliseconds(3500));
+}
+
+TEST(PlatformHttpTime, NoServerOrNoAddressGivesNothing) {
+    std::string closedUrl;
+    {
+        LocalServer gone(Reply("HTTP/1.1 200 OK", "", ""));
+        closedUrl = gone.Url();
+    }
+    EXPECT_EQ(HttpTime::FetchDateHeader(closedUrl), "");
+    EXPECT_EQ(HttpTime::FetchDateHeader(""), "");
+    EXPECT_EQ(HttpTime::FetchDateHeader("file:///etc/hostname"), "");  // only http and https
+    EXPECT_EQ(HttpTime::FetchDateHeader("not a url at all"), "");
+}
+
+TEST(PlatformHttpTime, ParsesOnlyValidRfc1123Dates) {
+    struct Case { const char* text; bool ok; };
+    const Case cases[] = {
+        {"Sat, 26 Dec 2026 06:19:32 GMT", true},
+        {"  Thu, 01 Jan 1970 00:00:00 GMT\r\n", true},
+        {"Tue, 29 Feb 2028 23:59:59 GMT", true},
+        {"Sun, 26 Dec 2026 06:19:32 GMT", false},  // that day was a Saturday
+        {"Fri, 29 Feb 2030 12:00:00 GMT", false},  // no such day
+        {"Sat, 26 Dec 2026 24:00:00 GMT", false},
+        {"Sat, 26 Dec 2026 06:60:00 GMT", false},
+        {"Sat, 26 Foo 2026 06:19:32 GMT", false},
+        {"Sat, 26 Dec 2026 06:19:32 PST", false},
+        {"Sat, 26 Dec 2026 06:19:32", false},
+        {"Saturday, 26-Dec-26 06:19:32 GMT", false},
+        {"Sat, 2x Dec 2026 06:19:32 GMT", false},
+        {"", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HttpTime::ParseHttpDate(c.text).has_value(), c.ok) << c.text;
+    EXPECT_EQ(HttpTime::ParseHttpDate("Sat, 26 Dec 2026 06:19:32 GMT"), std::time_t{1798265972});
+    EXPECT_EQ(HttpTime::ParseHttpDate("Thu, 01 Jan 1970 00:00:00 GMT"), std::time_t{0});
+}
+
+TEST(PlatformHttpTime, ConvertsToLocalText) {
+    testutil::ScopedTimeZone tz("CST-8");
+    EXPECT_EQ(HttpTime::ToLocalTimeText(kDate), "2026-12-26 14:19:32");
+    EXPECT_EQ(HttpTime::ToLocalTimeText("Fri, 31 Dec 2027 20:00:00 GMT"), "2028-01-01 04:00:00");
+    EXPECT_EQ(HttpTime::ToLocalTimeText("garbage"), "");
+}
+
+TEST(PlatformHttpTime, TheAddressSettingFlagBeforeEnvironment) {
+    testutil::ScopedTimeZone tz("CST-8");
+    LocalServer server(Reply("HTTP/1.1 200 OK", std::string("Date: ") + kDate + "\r\n", ""));
+    ASSERT_TRUE(server.Up());
+    HttpTime::ClearTimeUrlSetting();
+    {
+        testutil::ScopedEnv env("CANGLAN_TIME_URL", "");
+        EXPECT_EQ(HttpTime::TimeUrl(), "");
+        EXPECT_EQ(HttpTime::GetNetDateTime(), "");
+    }
+    testutil::ScopedEnv env("CANGLAN_TIME_URL", server.Url().c_str());
+    EXPECT_EQ(HttpTime::GetNetDateTime(), "2026-12-26 14:19:32");
+    HttpTime::SetTimeUrl("");  // an explicit empty --time-url turns the request off
+    EXPECT_EQ(HttpTime::GetNetDateTime(), "");
+    HttpTime::ClearTimeUrlSetting();
+    EXPECT_EQ(HttpTime::TimeUrl(), server.Url());
+}
+
+}  // namespace
