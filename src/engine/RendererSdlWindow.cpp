@@ -44,6 +44,15 @@ public:
             error = std::string("cannot open a window (no display? try --headless): ") + SDL_GetError();
             return false;
         }
+        // Without a display SDL quietly falls back to a driver that shows nothing; a player
+        // would see no window and no error. Only a driver asked for by name may be such a one.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        const bool invisible = driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy");
+        if (invisible && !(asked && *asked)) {
+            error = "cannot open a window: no display found (set DISPLAY, or run with --headless)";
+            return false;
+        }
         // Smooth scaling of the canvas down to the window.
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         window_ = SDL_CreateWindow(opts.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
