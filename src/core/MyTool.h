@@ -15,10 +15,10 @@
 #include "core/records/RecordJson.h"
 #include "engine/Device.h"
 #include "engine/Random.h"
+#include "engine/Renderer.h"
 
 namespace eng {
 class Node;
-struct Color;
 }  // namespace eng
 
 // What reading a slot file gave: a value only when Ok.

@@ -38,7 +38,8 @@ void HandleUnreadable(const SaveRead<List<Ref<SaveJiShi>>>& read) {
     std::string why = "no path";
     const std::string aside = read.path.empty() ? std::string() : SaveSlots::SetAside(read.path, &why);
     if (!aside.empty()) {
-        eng::Log::Error("读取倒计时文件时产生了错误：" + read.error + "；原文件已另存为 " + aside + "，倒计时从空开始");
+        eng::Log::Error("读取倒计时文件时产生了错误：" + read.error + "；原文件已另存为 " + aside +
+                        "，倒计时从空开始");
         return;
     }
     State().writable = false;
@@ -204,8 +205,8 @@ void TimerManager::Update(float dt) {
 // Walks the countdowns present when the frame began: one a callback adds starts next frame,
 // and one a callback removes is not advanced any more.
 void TimerManager::RunTimers(float frameStep, float realStep) {
-    const std::vector<Ref<TimerData>> walk = isSync ? timerList : std::vector<Ref<TimerData>>(
-        timerList.begin(), timerList.begin() + std::min<std::ptrdiff_t>(1, std::ssize(timerList)));
+    std::vector<Ref<TimerData>> walk = timerList;
+    if (!isSync && walk.size() > 1) walk.resize(1);  // one after another: only the first runs
     for (const Ref<TimerData>& t : walk) {
         if (!t) break;
         if (std::find(timerList.begin(), timerList.end(), t) == timerList.end()) continue;

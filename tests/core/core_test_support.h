@@ -1,0 +1,186 @@
+// Shared pieces of the core tests: a fresh data folder with an empty live state, a running
+// engine, a pinned clock, file helpers and a one-purpose HTTP server on 127.0.0.1.
+#pragma once
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "core/CunDangManager.h"
+#include "core/ErrorLogOnGUIMyTools.h"
+#include "core/TimerManager.h"
+#include "engine/Device.h"
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/test_platform_util.h"
+
+namespace coretest {
+
+namespace fs = std::filesystem;
+
+inline void ResetLiveState() {
+    CunDangManager::currCunDangName.clear();
+    CunDangManager::currUserObj = nullptr;
+    CunDangManager::currMainXiaoXiList = nullptr;
+    TimerManager::ForgetForTest();
+    TimerManager::isSync = true;
+}
+
+// 2026-03-04 05:06:07 in the pinned zone below (UTC+8, no daylight saving).
+constexpr std::time_t kPinnedNow = 1772571967;
+
+// Every test starts in its own empty data folder with no slot chosen, the clock pinned and the
+// log quiet; the error-log hook is off unless a test installs it.
+class DataDirTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = testutil::FreshDir("core");
+        eng::Files::SetDataDir(dir_);
+        ResetLiveState();
+        SetNow(kPinnedNow);
+        eng::Log::SetEcho(false);
+        eng::Log::ClearRecent();
+    }
+    void TearDown() override {
+        ErrorLogOnGUIMyTools::RemoveHookForTest();
+        eng::Device::SetClockForTest(nullptr);
+        eng::Files::SetDataDir({});
+        ResetLiveState();
+        eng::Log::SetEcho(true);
+    }
+
+    void SetNow(std::time_t t) {
+        now_ = t;
+        eng::Device::SetClockForTest([this] { return now_; });
+    }
+    void AdvanceClockMinutes(int m) { now_ += static_cast<std::time_t>(m) * 60; }
+
+    const fs::path& dir() const { return dir_; }
+
+    static std::string ReadFile(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    static void WriteFile(const fs::path& p, const std::string& bytes) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+    static bool LoggedContaining(eng::LogType type, const std::string& part) {
+        for (const auto& [t, m] : eng::Log::Recent()) {
+            if (t == type && m.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+private:
+    testutil::ScopedTimeZone tz_{"CST-8"};
+    fs::path dir_;
+    std::time_t now_ = 0;
+};
+
+// A running engine with one empty scene "Main" (and "Begin" to switch to).
+class EngineTest : public DataDirTest {
+protected:
+    void SetUp() override {
+        DataDirTest::SetUp();
+        engine_ = std::make_unique<eng::Engine>();
+        engine_->RegisterScene("Main", [](eng::Scene&) {});
+        engine_->RegisterScene("Begin", [](eng::Scene&) {});
+        engine_->StartScene("Main");
+    }
+    void TearDown() override {
+        engine_.reset();
+        DataDirTest::TearDown();
+    }
+    eng::Engine& engine() { return *engine_; }
+    // Headless frames of 1/60 s for `seconds` of game time.
+    void RunSeconds(double seconds) {
+        const auto frames = static_cast<long long>(seconds * 60.0 + 0.5);
+        for (long long i = 0; i < frames; ++i) engine_->Tick(eng::kHeadlessFrameUs);
+    }
+
+private:
+    std::unique_ptr<eng::Engine> engine_;
+};
+
+// Answers every connection with a fixed reply, or, with an empty reply, never answers.
+class LocalHttpServer {
+public:
+    explicit LocalHttpServer(std::string reply) : reply_(std::move(reply)) {
+        listen_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (listen_ < 0 || ::bind(listen_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+            ::listen(listen_, 8) != 0 || ::getsockname(listen_, reinterpret_cast<sockaddr*>(&addr), &len) != 0 ||
+            ::pipe(stop_) != 0) {
+            return;
+        }
+        port_ = ntohs(addr.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~LocalHttpServer() {
+        if (thread_.joinable()) {
+            (void)!::write(stop_[1], "x", 1);
+            thread_.join();
+        }
+        for (int fd : {listen_, stop_[0], stop_[1]}) {
+            if (fd >= 0) ::close(fd);
+        }
+    }
+    LocalHttpServer(const LocalHttpServer&) = delete;
+    LocalHttpServer& operator=(const LocalHttpServer&) = delete;
+
+    bool Up() const { return port_ != 0; }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+    static std::string Reply(const std::string& headers) {
+        return "HTTP/1.1 200 OK\r\n" + headers + "Content-Length: 0\r\nConnection: close\r\n\r\n";
+    }
+
+private:
+    bool WaitFor(int fd) {
+        pollfd fds[2] = {{fd, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+        return ::poll(fds, 2, 10000) > 0 && !(fds[1].revents & POLLIN) && (fds[0].revents & POLLIN);
+    }
+    void Serve() {
+        while (WaitFor(listen_)) {
+            const int conn = ::accept(listen_, nullptr, nullptr);
+            if (conn < 0) continue;
+            std::string request;
+            char buf[1024];
+            while (request.find("\r\n\r\n") == std::string::npos && WaitFor(conn)) {
+                const ssize_t n = ::read(conn, buf, sizeof buf);
+                if (n <= 0) break;
+                request.append(buf, static_cast<std::size_t>(n));
+            }
+            if (reply_.empty()) {
+                WaitFor(conn);  // hold the connection open until the client gives up
+            } else {
+                (void)!::write(conn, reply_.data(), reply_.size());
+            }
+            ::close(conn);
+        }
+    }
+
+    std::string reply_;
+    int listen_ = -1, stop_[2] = {-1, -1};
+    int port_ = 0;
+    std::thread thread_;
+};
+
+}  // namespace coretest
