@@ -4,31 +4,15 @@
 #include <cstdio>
 
 #include "core/MyTool.h"
+#include "engine/CivilDate.h"
 #include "engine/HttpTime.h"
 
 namespace {
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int DaysInMonth(int y, int m) {
-    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
-}
-
-// Days since 1970-01-01 of a Gregorian date (month 1..12).
-std::int64_t DaysFromCivil(int y, int m, int d) {
-    y -= m <= 2 ? 1 : 0;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
 // Seconds of the local wall clock counted on one civil calendar: differences ignore time
 // zones and clock shifts, as the texts carry none.
 std::int64_t CivilSeconds(const eng::LocalDateTime& t) {
-    return DaysFromCivil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
+    return eng::DaysFromCivil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
 }
 
 std::string_view Trim(std::string_view s) {
@@ -78,7 +62,7 @@ std::optional<eng::LocalDateTime> MyTool::ParseDateTime(std::string_view text) {
         !TakeDigits(s, t.minute) || !TakeChar(s, ':') || !TakeDigits(s, t.second) || !s.empty()) {
         return std::nullopt;
     }
-    if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysInMonth(t.year, t.month) ||
+    if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > eng::DaysInMonth(t.year, t.month) ||
         t.hour > 23 || t.minute > 59 || t.second > 59) {
         return std::nullopt;
     }

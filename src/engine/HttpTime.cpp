@@ -8,6 +8,7 @@
 #include <mutex>
 #include <span>
 
+#include "engine/CivilDate.h"
 #include "engine/Device.h"
 
 namespace eng {
@@ -76,22 +77,6 @@ int IndexOf(std::string_view name, std::span<const std::string_view> names) {
     return -1;
 }
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
-
-int DaysInMonth(int y, int m) {
-    static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && IsLeap(y) ? 29 : kDays[m - 1];
-}
-
-// Days since 1970-01-01 of a proleptic Gregorian date (month 1..12).
-std::int64_t DaysFromCivil(int y, int m, int d) {
-    y -= m <= 2 ? 1 : 0;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yoe = y - era * 400;
-    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
 
 }  // namespace
 
@@ -138,10 +123,10 @@ std::optional<std::time_t> HttpTime::ParseHttpDate(std::string_view text) {
         !ParseFixedInt(text.substr(20, 2), minute) || !ParseFixedInt(text.substr(23, 2), second)) {
         return std::nullopt;
     }
-    if (year < 1 || day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59 || second > 60) {
+    if (year < 1 || day < 1 || day > eng::DaysInMonth(year, month) || hour > 23 || minute > 59 || second > 60) {
         return std::nullopt;
     }
-    const std::int64_t days = DaysFromCivil(year, month, day);
+    const std::int64_t days = eng::DaysFromCivil(year, month, day);
     // 1970-01-01 was a Thursday, the first entry of the weekday table.
     if (((days % 7) + 7) % 7 != weekday) return std::nullopt;
     return static_cast<std::time_t>(days * 86400 + hour * 3600 + minute * 60 + second);
