@@ -13,6 +13,8 @@
 #include "app/GameSession.h"
 #include "app/Harness.h"
 #include "app/PlayScript.h"
+#include "engine/Audio.h"
+#include "engine/Log.h"
 
 namespace app {
 
@@ -67,6 +69,22 @@ void RunLoop(GameSession& session, const AppOptions& o, bool window) {
     }
 }
 
+// The mixer is closed when the run ends, before the window and SDL go.
+struct SoundForRun {
+    explicit SoundForRun(bool device) {
+        if (!device) return;
+        std::string error;
+        if (auto mixer = eng::Audio::CreateMixer(error)) {
+            eng::Audio::Use(std::move(mixer));
+        } else {
+            eng::Log::Info("the game runs without sound: " + error);
+        }
+    }
+    ~SoundForRun() { eng::Audio::Use(nullptr); }
+    SoundForRun(const SoundForRun&) = delete;
+    SoundForRun& operator=(const SoundForRun&) = delete;
+};
+
 int Run(const Setup& s, std::ostream& out, std::ostream& err) {
     const AppOptions& o = s.opts;
     GameSession session(ToSession(o));
@@ -83,6 +101,8 @@ int Run(const Setup& s, std::ostream& out, std::ostream& err) {
         }
         session.SetWindow(window.get());
     }
+    // A window plays sound through the sound device; headless runs keep the recording back end.
+    const SoundForRun sound(window != nullptr);
     InstallInterruptHandler();
     if (!session.Start()) {
         err << "canglan: the first scene \"" << kFirstScene << "\" is not registered\n";

@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "app/MainPlaceholderScene.h"
 #include "app/PlaceholderScene.h"
 
 namespace app {
@@ -15,7 +16,7 @@ eng::SceneBuilder Placeholder(const char* name) {
 const std::vector<SceneEntry>& GameScenes() {
     static const std::vector<SceneEntry> scenes = {
         {"Begin", Placeholder("Begin")},
-        {"Main", Placeholder("Main")},
+        {"Main", BuildMainPlaceholderScene},
         {"Fire_TanSuo", Placeholder("Fire_TanSuo")},
         {"Fire_LiLian", Placeholder("Fire_LiLian")},
         {"Fire", Placeholder("Fire")},

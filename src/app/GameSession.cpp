@@ -49,6 +49,10 @@ bool GameSession::Start() { return engine_.StartScene(opts_.firstScene); }
 
 void GameSession::ReadInput() {
     if (!window_) return;
+    // Typed text (and the input method) only while a text field has the focus.
+    const int wanted = engine_.uiInput().WantsTextInput() ? 1 : 0;
+    if (wanted != textInput_) window_->SetTextInput(wanted == 1);
+    textInput_ = wanted;
     std::vector<eng::InputEvent> events;
     window_->PollInput(events);
     for (const eng::InputEvent& e : events) {

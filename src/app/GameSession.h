@@ -60,6 +60,7 @@ private:
     eng::Renderer* window_ = nullptr;
     std::unique_ptr<eng::Renderer> offscreen_;
     bool paced_ = false;
+    int textInput_ = -1;  // what the window was last told: typed text on (1) or off (0)
 };
 
 // Makes SIGINT and SIGTERM end the loops the way a quit request does.

@@ -3,6 +3,7 @@
 // deactivating it; every screen object bears the name of its component class.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,18 @@ public:
         if (!screen) FailOpen(formName, "the screen has no component of the asked type");
         return *screen;
     }
+
+    // ---- the common dialogs, opened from among this screen's siblings (core/ui/BaseFormDialogs.cpp)
+    // "Panel_sureForm": the answer (true to confirm) goes to callback.
+    void OpenSureForm(const std::string& text, std::function<void(bool)> callback, const std::string& title);
+    // "Panel_showMessage".
+    void OpenMessageForm_duan(const std::string& text, const std::string& title, int autoCloseSeconds);
+    // "Panel_showMessage_more" without buttons.
+    void OpenMessageForm_long(const std::string& text, const std::string& title, int autoCloseSeconds);
+    // "Image_Waring", the toast: colour type 0 red (refusals), 1 black, 2 blue, 3 purple.
+    void OpenWaringForm(const std::string& text, int colorType, float autoCloseSeconds);
+    // "Panel_CountSet".
+    void OpenCountSetForm(int minCount, int maxCount, std::function<void(int)> callback, int defaultCount);
 
 protected:
     BaseFormBehaviour() = default;

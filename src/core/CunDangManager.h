@@ -34,6 +34,23 @@ public:
     // Puts a rich-text line at the front of the message log, dropping the oldest beyond 50.
     void AddOneMainXiaoXi(const std::string& xiaoXiStr);
 
+    // ---- the slot start and the whole-slot save (CunDangManagerSlotStart.cpp) -----------
+    // What a slot start came to. A refused start names the damaged file and leaves every file
+    // of the slot, and the live state, as they were.
+    struct SlotStartResult {
+        bool ok = true;
+        std::string file;     // the record file that could not be read ("" for a bad name)
+        std::string message;  // the text to show the player
+    };
+    // Makes the slot current and reads its eight record files into the live state, creating
+    // and writing whatever is missing (a new slot gets a level-6 game); then hands the grants
+    // queued while reading to the parts and the bag and repairs the "爪" and "肌腱" unlocks.
+    // Refused, before anything is read or written, when a record file exists but cannot be
+    // read or the name is not one of the five slots.
+    static SlotStartResult LoadChuShiMessage(const std::string& cunDangName);
+    // Writes the eight record files of the current slot through their owners.
+    static void SaveCunDang();
+
 private:
     friend class BaseClass<CunDangManager>;
     CunDangManager() = default;

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/NodePath.h"
 #include "engine/Painter.h"
+#include "engine/ui/Layout.h"
 
 namespace eng {
 
@@ -65,6 +66,8 @@ void Engine::Tick(Micros frameUs) {
     RunFrameUpdate();
     RunDelayedCalls();
     EndOfFrame();
+    // Headless runs lay out by the null measure; a drawn frame lays out again by its renderer.
+    Guarded(nullptr, "Layout", "Rebuild", [this] { RebuildLayouts(DrawRoots(), NullMeasure()); });
     inTick_ = false;
 }
 
@@ -298,14 +301,26 @@ Node* Engine::FindPath(std::string_view path) const { return FindFromRoots(DrawR
 // --- input and drawing
 
 void Engine::HandleInput(const InputEvent& e) {
+    const Vec2 p{e.x, e.y};
     switch (e.type) {
-        case InputType::PointerDown: pointer_.Press(DrawRoots(), e.x, e.y); break;
-        case InputType::PointerUp: pointer_.Release(DrawRoots(), e.x, e.y); break;
-        default: break;  // wheel, text and keys go to the widgets of the full toolkit
+        case InputType::PointerDown:
+            pointer_.Press(DrawRoots(), e.x, e.y);
+            ui_.Down(DrawRoots(), p);
+            break;
+        case InputType::PointerUp:
+            ui_.Up(p);  // a drag that ended withdrew the click already
+            pointer_.Release(DrawRoots(), e.x, e.y);
+            break;
+        case InputType::PointerMove: ui_.Move(DrawRoots(), p, pointer_); break;
+        case InputType::Wheel: ui_.Wheel(DrawRoots(), p, e.wheelY); break;
+        case InputType::TextInput: ui_.TextInput(e.text); break;
+        case InputType::Key: ui_.Key(e.key); break;
+        case InputType::Quit: break;
     }
 }
 
 void Engine::Draw(Renderer& r, Color clear) {
+    Guarded(nullptr, "Layout", "Rebuild", [&] { RebuildLayouts(DrawRoots(), r); });
     r.BeginFrame(clear);
     PaintTree(DrawRoots(), r);
     r.EndFrame();

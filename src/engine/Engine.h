@@ -20,6 +20,7 @@
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
+#include "engine/ui/UiInput.h"
 
 namespace eng {
 
@@ -79,6 +80,8 @@ public:
 
     // --- input and drawing
     PointerRouter& pointer() { return pointer_; }
+    // Presses with their position, drags, the wheel and typed text for the widgets.
+    UiInput& uiInput() { return ui_; }
     void HandleInput(const InputEvent& e);
     void Draw(Renderer& r, Color clear = {0, 0, 0, 255});
 
@@ -104,6 +107,7 @@ private:
     std::vector<ComponentRef<Component>> doomedComponents_;
     Resources resources_;
     PointerRouter pointer_;
+    UiInput ui_;
     Engine* previous_ = nullptr;
     bool inTick_ = false;
 };

@@ -27,6 +27,8 @@ public:
     PointerHit Release(const std::vector<Node*>& roots, float x, float y);
     // A press and a release at once.
     PointerHit Click(const std::vector<Node*>& roots, float x, float y);
+    // Forgets the press, so its release clicks nothing (a drag began from it).
+    void CancelPress() { pressed_.Reset(); }
 
 private:
     NodeRef pressed_;

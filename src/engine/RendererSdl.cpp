@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "engine/Log.h"
+#include "engine/TextLayout.h"
 
 namespace eng::sdl {
 
@@ -213,19 +214,46 @@ void SdlRenderer::DrawText(float x, float y, std::string_view utf8, int pixelSiz
     SDL_RenderCopyF(sdl_, run->texture, nullptr, &dst);
 }
 
+namespace {
+
+// The code point at s[i] and its length; a broken sequence reads as one replacement character.
+std::uint32_t DecodeAt(std::string_view s, std::size_t i, std::size_t& len) {
+    len = Utf8Length(s, i);
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (len == 1) return b0 < 0x80 ? b0 : 0xFFFDu;
+    std::uint32_t cp = b0 & (len == 2 ? 0x1Fu : len == 3 ? 0x0Fu : 0x07u);
+    for (std::size_t k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3Fu);
+    return cp;
+}
+
+}  // namespace
+
+int SdlRenderer::Advance(TTF_Font* font, int pixelSize, std::uint32_t codePoint) {
+    const std::uint64_t key = (static_cast<std::uint64_t>(pixelSize) << 32) | codePoint;
+    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
+    int advance = 0;
+    if (codePoint >= 0x20 && codePoint != 0x7F) {
+        int minx = 0, maxx = 0, miny = 0, maxy = 0;
+        if (TTF_GlyphMetrics32(font, codePoint, &minx, &maxx, &miny, &maxy, &advance) != 0) advance = 0;
+    }
+    advances_.emplace(key, advance);
+    return advance;
+}
+
 SizeF SdlRenderer::MeasureText(std::string_view utf8, int pixelSize) {
     if (pixelSize < 1) return {};
     pixelSize = ClampSize(pixelSize);
     TTF_Font* font = fonts_->Get(pixelSize);
     if (!font) return {};
-    if (utf8.empty()) return {0, static_cast<float>(TTF_FontHeight(font))};
-    if (const TextCache::Run* hit = texts_.Find(RunKey(utf8, pixelSize)); hit && hit->texture) {
-        return {static_cast<float>(hit->w), static_cast<float>(hit->h)};
+    const float h = static_cast<float>(TTF_FontHeight(font));
+    int w = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t len = 1;
+        const std::uint32_t cp = DecodeAt(utf8, i, len);
+        w += Advance(font, pixelSize, cp);
+        i += len;
     }
-    int w = 0, h = 0;
-    const std::string text(utf8);
-    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return {};
-    return {static_cast<float>(w), static_cast<float>(h)};
+    return {static_cast<float>(w), h};
 }
 
 float SdlRenderer::LineHeight(int pixelSize) {

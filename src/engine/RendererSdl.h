@@ -6,6 +6,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
@@ -113,11 +114,15 @@ protected:
 private:
     const TextCache::Run* RunFor(std::string_view utf8, int pixelSize);
     void ApplyClip();
+    int Advance(TTF_Font* font, int pixelSize, std::uint32_t codePoint);
 
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<FontSet> fonts_;
     TextCache texts_{1024, 8u * 1024u * 1024u};
     std::vector<SDL_Rect> clips_;  // each entry already intersected with the one below
+    // Glyph advances by (size, code point): text is measured by summing them, so breaking a
+    // long label into lines costs table look-ups rather than a font call per candidate line.
+    std::unordered_map<std::uint64_t, int> advances_;
     bool loggedPopUnderflow_ = false;
 };
 

@@ -4,14 +4,61 @@
 
 namespace eng {
 
+namespace {
+
+// Runs are parsed in full opacity; the label's own alpha fades every run alike when drawn.
+Color Opaque(Color c) {
+    c.a = 255;
+    return c;
+}
+
+}  // namespace
+
+bool Text::CacheMatches(const Renderer& r, float w, float h, float scale) const {
+    const Cache& c = cache_;
+    return c.renderer == &r && c.w == w && c.h == h && c.scale == scale && c.fontSize == fontSize &&
+           c.color == color && c.alignment == static_cast<int>(alignment) && c.wrap == wrap &&
+           c.rich == supportRichText && c.truncate == truncate && c.lineSpacing == lineSpacing && c.text == text;
+}
+
 void Text::Paint(Renderer& r, const Frame& frame) {
     if (text.empty() || color.a == 0) return;
-    const float px = std::nearbyint(static_cast<float>(fontSize) * std::fabs(frame.scale.y));
-    if (!(px >= 1.f) || px > 4096.f) return;
-    const int size = static_cast<int>(px);
-    const MeasureFn measure = [&r, size](std::string_view s) { return r.MeasureText(s, size).w; };
-    for (const LaidLine& line : LayoutText(text, frame.WorldRect(), alignment, r.LineHeight(size), wrap, measure))
-        if (!line.text.empty()) r.DrawText(line.x, line.y, line.text, size, color);
+    const RectF box = frame.WorldRect();
+    const float scale = std::fabs(frame.scale.y);
+    if (!CacheMatches(r, box.w, box.h, scale)) {
+        RichLayoutOptions o;
+        o.boxWidth = box.w;
+        o.boxHeight = box.h;
+        o.scale = scale;
+        o.anchor = alignment;
+        o.wrap = wrap;
+        o.truncate = truncate;
+        o.lineSpacing = lineSpacing;
+        cache_ = Cache{&r, text, fontSize, color, box.w, box.h, scale, static_cast<int>(alignment), wrap,
+                       supportRichText, truncate, lineSpacing,
+                       LayoutRichText(ParseRichText(text, Opaque(color), fontSize, supportRichText), o, r)};
+    }
+    for (const PlacedRun& run : cache_.layout.runs) {
+        Color c = run.color;
+        c.a = static_cast<std::uint8_t>(static_cast<int>(c.a) * static_cast<int>(color.a) / 255);
+        r.DrawText(box.x + run.x, box.y + run.y, run.text, run.pixelSize, c);
+    }
+}
+
+SizeF Text::PreferredSize(Renderer& r, float width) const {
+    if (text.empty()) return {0.f, 0.f};
+    const PrefCache& p = pref_;
+    if (p.renderer == &r && p.width == width && p.fontSize == fontSize && p.wrap == wrap && p.rich == supportRichText &&
+        p.lineSpacing == lineSpacing && p.text == text) {
+        return p.size;
+    }
+    RichLayoutOptions o;
+    o.boxWidth = width;
+    o.wrap = wrap && width > 0;
+    o.lineSpacing = lineSpacing;
+    const RichLayout l = LayoutRichText(ParseRichText(text, color, fontSize, supportRichText), o, r);
+    pref_ = PrefCache{&r, text, fontSize, width, lineSpacing, wrap, supportRichText, {l.width, l.height}};
+    return pref_.size;
 }
 
 std::string QuoteForDump(const std::string& s) {

@@ -1,0 +1,152 @@
+#include "core/ui/CommonDialogs.h"
+
+#include "core/ui/FloatingMessages.h"
+#include "core/ui/Image_Waring.h"
+#include "core/ui/Image_close.h"
+#include "core/ui/Panel_CountSet.h"
+#include "core/ui/Panel_GetInputMsg.h"
+#include "core/ui/Panel_showMessage.h"
+#include "core/ui/Panel_showMessage_more.h"
+#include "core/ui/Panel_showTempMsg.h"
+#include "core/ui/Panel_sureForm.h"
+#include "core/ui/UiKit.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+
+namespace {
+
+using uikit::Colors;
+
+constexpr float kLeft = 90.f, kWidth = 900.f;
+
+// A hidden full-screen dialog that darkens and blocks what is under it, with its body panel at
+// "Canvas/Image_content".
+eng::Node& DialogShell(eng::Node& parent, const char* name, float top, float height, eng::Node*& content) {
+    eng::Node& root = uikit::Fill(parent, name);
+    root.AddComponent<eng::Image>(Colors().dim);
+    root.blocksPointer = true;
+    eng::Node& canvas = uikit::Fill(root, "Canvas");
+    content = &uikit::Panel(canvas, "Image_content", kLeft, top, kWidth, height);
+    root.SetActive(false);
+    return root;
+}
+
+eng::Node& Title(eng::Node& content) {
+    eng::Node& t = uikit::Label(content, "showTitle", 40.f, 24.f, kWidth - 80.f, 90.f, "", 50);
+    t.GetComponent<eng::Text>()->color = Colors().title;
+    return t;
+}
+
+// A close button at the body's top-right corner, as a direct child of the dialog so that it
+// hides the whole dialog.
+void CloseButton(eng::Node& root, float top) {
+    eng::Node& b = uikit::ButtonNode(root, "Image_close", kLeft + kWidth - 110.f, top + 16.f, 90.f, 90.f, "×", 56);
+    b.AddComponent<Image_close>();
+}
+
+}  // namespace
+
+eng::Node& BuildPanel_sureForm(eng::Node& parent) {
+    eng::Node* c = nullptr;
+    eng::Node& root = DialogShell(parent, "Panel_sureForm", 560.f, 800.f, c);
+    Title(*c);
+    uikit::ScrollText(*c, "comScrollText", 50.f, 130.f, 800.f, 480.f);
+    uikit::ButtonNode(*c, "comButton1", 110.f, 650.f, 300.f, 110.f, "<color=blue>确 定</color>");
+    uikit::ButtonNode(*c, "comButton2", 490.f, 650.f, 300.f, 110.f, "<color=red>取 消</color>");
+    root.AddComponent<Panel_sureForm>();
+    return root;
+}
+
+eng::Node& BuildPanel_showMessage(eng::Node& parent) {
+    eng::Node* c = nullptr;
+    eng::Node& root = DialogShell(parent, "Panel_showMessage", 560.f, 800.f, c);
+    Title(*c);
+    uikit::ScrollText(*c, "comScrollText", 50.f, 130.f, 800.f, 630.f);
+    CloseButton(root, 560.f);
+    root.AddComponent<Panel_showMessage>();
+    return root;
+}
+
+eng::Node& BuildPanel_showMessage_more(eng::Node& parent) {
+    eng::Node* c = nullptr;
+    eng::Node& root = DialogShell(parent, "Panel_showMessage_more", 560.f, 800.f, c);
+    Title(*c);
+    uikit::ScrollText(*c, "comScrollText", 50.f, 130.f, 800.f, 480.f);
+    uikit::ButtonNode(*c, "comButton1", 110.f, 650.f, 300.f, 110.f, "");
+    uikit::ButtonNode(*c, "comButton2", 490.f, 650.f, 300.f, 110.f, "");
+    CloseButton(root, 560.f);
+    root.AddComponent<Panel_showMessage_more>();
+    return root;
+}
+
+eng::Node& BuildPanel_CountSet(eng::Node& parent) {
+    eng::Node* c = nullptr;
+    eng::Node& root = DialogShell(parent, "Panel_CountSet", 650.f, 620.f, c);
+    eng::Node& title = uikit::Label(*c, "title", 40.f, 24.f, kWidth - 80.f, 90.f, "选择数量", 50);
+    title.GetComponent<eng::Text>()->color = Colors().title;
+    uikit::Label(*c, "showMinCount", 60.f, 130.f, 380.f, 70.f, "", 38, eng::TextAnchor::MiddleLeft);
+    uikit::Label(*c, "showMaxCount", 460.f, 130.f, 380.f, 70.f, "", 38, eng::TextAnchor::MiddleRight);
+    uikit::Label(*c, "showCurrCount", 60.f, 210.f, 780.f, 90.f, "", 60);
+    uikit::SliderNode(*c, "comSlider", 80.f, 320.f, 740.f, 90.f);
+    uikit::ButtonNode(*c, "comButton1", 110.f, 460.f, 300.f, 110.f, "<color=blue>确 定</color>");
+    uikit::ButtonNode(*c, "comButton2", 490.f, 460.f, 300.f, 110.f, "<color=red>取 消</color>");
+    root.AddComponent<Panel_CountSet>();
+    return root;
+}
+
+eng::Node& BuildPanel_GetInputMsg(eng::Node& parent) {
+    eng::Node* c = nullptr;
+    eng::Node& root = DialogShell(parent, "Panel_GetInputMsg", 700.f, 480.f, c);
+    Title(*c);
+    uikit::InputNode(*c, "comInputField", 60.f, 160.f, 780.f, 110.f, "请输入");
+    uikit::ButtonNode(*c, "comButton1", 110.f, 320.f, 300.f, 110.f, "清 空");
+    uikit::ButtonNode(*c, "comButton2", 490.f, 320.f, 300.f, 110.f, "<color=blue>确 定</color>");
+    CloseButton(root, 700.f);
+    root.AddComponent<Panel_GetInputMsg>();
+    return root;
+}
+
+eng::Node& BuildPanel_showTempMsg(eng::Node& parent) {
+    eng::Node& root = uikit::Fill(parent, "Panel_showTempMsg");
+    eng::Node& body = uikit::Box(root, "Image_content", 0.f, 820.f, 1080.f, 220.f);
+    body.AddComponent<eng::Image>(Colors().toast, "banner");
+    eng::Node& text = uikit::Fill(body, "comText");
+    text.AddComponent<eng::Text>("", 64, Colors().title, eng::TextAnchor::MiddleCenter);
+    root.AddComponent<Panel_showTempMsg>();
+    root.SetActive(false);
+    return root;
+}
+
+eng::Node& BuildScreenObject_ShowTempMsg(eng::Node& parent) {
+    eng::Node& root = uikit::Box(parent, "ScreenObject_ShowTempMsg", 0.f, 0.f, 0.f, 0.f);
+    eng::Node& holder = root.AddChild("Templates");
+    holder.SetActive(false);
+    eng::Node& row = uikit::Box(holder, "comShowTempMessage_page", 0.f, 0.f, 640.f, 80.f);
+    uikit::Label(row, "Text", 0.f, 0.f, 640.f, 80.f, "", 44, eng::TextAnchor::MiddleLeft);
+    row.AddComponent<comShowTempMessage_page>();
+    auto& q = root.AddComponent<ScreenObject_ShowTempMsg>();
+    q.comShowTempMessage_page = eng::NodeRef(row);
+    return root;
+}
+
+eng::Node& BuildImage_Waring(eng::Node& parent) {
+    eng::Node& root = uikit::Box(parent, "Image_Waring", 90.f, 860.f, 900.f, 200.f);
+    root.AddComponent<eng::Image>(Colors().toast, "toast");
+    eng::Node& text = uikit::Fill(root, "comText");
+    text.rect().sizeDelta = {-40.f, 0.f};
+    text.AddComponent<eng::Text>("", 46, Colors().ink, eng::TextAnchor::MiddleCenter);
+    root.AddComponent<Image_Waring>();
+    root.SetActive(false);
+    return root;
+}
+
+void PlaceCommonDialogs(eng::Node& parent) {
+    BuildPanel_sureForm(parent);
+    BuildPanel_showMessage(parent);
+    BuildPanel_showMessage_more(parent);
+    BuildPanel_CountSet(parent);
+    BuildPanel_GetInputMsg(parent);
+    BuildPanel_showTempMsg(parent);
+    BuildScreenObject_ShowTempMsg(parent);
+    BuildImage_Waring(parent);
+}

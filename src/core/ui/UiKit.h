@@ -1,0 +1,58 @@
+// Builders for the widgets the common dialogs and controls are made of, in the game's look:
+// parchment panels, dark ink, buttons with a caption child "Text". Every builder places the
+// new node with its top-left corner at (x, y) of its parent unless it says otherwise.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Node.h"
+#include "engine/Renderer.h"
+#include "engine/TextLayout.h"
+
+namespace uikit {
+
+// The colours of the kit.
+struct Palette {
+    eng::Color dim{0, 0, 0, 110};           // behind a dialog: blocks and darkens the screen
+    eng::Color panel{246, 238, 220, 255};   // dialog body
+    eng::Color frame{120, 84, 50, 255};     // panel borders
+    eng::Color ink{60, 44, 30, 255};        // body text
+    eng::Color title{110, 40, 20, 255};     // titles
+    eng::Color button{214, 190, 150, 255};  // buttons
+    eng::Color track{200, 188, 168, 255};   // slider track
+    eng::Color fill{150, 110, 60, 255};     // slider fill, check marks
+    eng::Color field{255, 252, 244, 255};   // text input background
+    eng::Color toast{255, 250, 236, 255};   // toast and banner background
+};
+const Palette& Colors();
+
+// A plain node pinned at (x, y) with a size.
+eng::Node& Box(eng::Node& parent, const std::string& name, float x, float y, float w, float h);
+// A node filling its parent.
+eng::Node& Fill(eng::Node& parent, const std::string& name);
+// A label filling a new node.
+eng::Node& Label(eng::Node& parent, const std::string& name, float x, float y, float w, float h, const std::string& text,
+                 int size, eng::TextAnchor anchor = eng::TextAnchor::MiddleCenter);
+// A panel drawn as a bordered sprite.
+eng::Node& Panel(eng::Node& parent, const std::string& name, float x, float y, float w, float h);
+// A button with its caption in the child "Text".
+eng::Node& ButtonNode(eng::Node& parent, const std::string& name, float x, float y, float w, float h,
+                      const std::string& caption, int size = 40);
+// A scroll view "name/Viewport/Content" whose content is a vertical list that grows with its
+// rows; the content node is returned through `content` when asked for.
+eng::Node& ScrollList(eng::Node& parent, const std::string& name, float x, float y, float w, float h,
+                      eng::Node** content = nullptr, float spacing = 8.f);
+// A scroll view whose "Viewport/Content" is one label that grows with its text, with the
+// comScrollText control on it.
+eng::Node& ScrollText(eng::Node& parent, const std::string& name, float x, float y, float w, float h, int size = 38);
+// A horizontal slider with a track, a fill and a handle.
+eng::Node& SliderNode(eng::Node& parent, const std::string& name, float x, float y, float w, float h);
+// A toggle with a box, a check mark and the child "Label".
+eng::Node& ToggleNode(eng::Node& parent, const std::string& name, float x, float y, float w, float h,
+                      const std::string& label);
+// A one-line text field with its "Text" and "Placeholder" labels.
+eng::Node& InputNode(eng::Node& parent, const std::string& name, float x, float y, float w, float h,
+                     const std::string& placeholder = "");
+
+}  // namespace uikit

@@ -1,0 +1,288 @@
+#include "engine/ui/RichText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "engine/HtmlColor.h"
+
+namespace eng {
+
+namespace {
+
+enum class TagKind { Color, Size, Bold, Italic };
+
+struct OpenTag {
+    TagKind kind;
+    Color color;
+    int size = 0;
+};
+
+std::string_view Unquote(std::string_view v) {
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) return v.substr(1, v.size() - 2);
+    return v;
+}
+
+bool ParseSize(std::string_view v, int& out) {
+    v = Unquote(v);
+    int n = 0;
+    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+    if (ec != std::errc() || end != v.data() + v.size() || n < 1 || n > 512) return false;
+    out = n;
+    return true;
+}
+
+std::optional<TagKind> KindOfName(std::string_view name) {
+    if (name == "color") return TagKind::Color;
+    if (name == "size") return TagKind::Size;
+    if (name == "b") return TagKind::Bold;
+    if (name == "i") return TagKind::Italic;
+    return std::nullopt;
+}
+
+// Applies one tag body (between "<" and ">") to the stack; false when it is not a tag we know
+// in a well-formed shape, and so is text.
+bool ApplyTag(std::string_view body, std::vector<OpenTag>& stack) {
+    if (body.empty()) return false;
+    if (body.front() == '/') {
+        const auto kind = KindOfName(body.substr(1));
+        if (!kind) return false;
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+            if (it->kind == *kind) {
+                stack.erase(std::next(it).base());
+                return true;
+            }
+        }
+        return false;
+    }
+    const std::size_t eq = body.find('=');
+    const auto kind = KindOfName(body.substr(0, eq));
+    if (!kind) return false;
+    OpenTag tag{*kind, {}, 0};
+    if (*kind == TagKind::Color) {
+        if (eq == std::string_view::npos || !ParseHtmlColor(Unquote(body.substr(eq + 1)), tag.color)) return false;
+    } else if (*kind == TagKind::Size) {
+        if (eq == std::string_view::npos || !ParseSize(body.substr(eq + 1), tag.size)) return false;
+    } else if (eq != std::string_view::npos) {
+        return false;
+    }
+    stack.push_back(tag);
+    return true;
+}
+
+class RunBuilder {
+public:
+    RunBuilder(Color base, int size) : baseColor_(base), baseSize_(size) {}
+    void Append(std::string_view s) { current_.append(s); }
+    void Flush(const std::vector<OpenTag>& stack) {
+        if (current_.empty()) return;
+        Color c = baseColor_;
+        int size = baseSize_;
+        for (const OpenTag& t : stack) {
+            if (t.kind == TagKind::Color) c = t.color;
+            if (t.kind == TagKind::Size) size = t.size;
+        }
+        if (!runs_.empty() && runs_.back().color == c && runs_.back().size == size) {
+            runs_.back().text += current_;
+        } else {
+            runs_.push_back({std::move(current_), c, size});
+        }
+        current_.clear();
+    }
+    std::vector<RichRun> Take() { return std::move(runs_); }
+
+private:
+    Color baseColor_;
+    int baseSize_;
+    std::string current_;
+    std::vector<RichRun> runs_;
+};
+
+}  // namespace
+
+std::vector<RichRun> ParseRichText(std::string_view text, Color baseColor, int baseSize, bool rich) {
+    if (!rich) return text.empty() ? std::vector<RichRun>{} : std::vector<RichRun>{{std::string(text), baseColor, baseSize}};
+    RunBuilder b(baseColor, baseSize);
+    std::vector<OpenTag> stack;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '<') {
+            const std::size_t close = text.find('>', i + 1);
+            const std::size_t nextOpen = text.find('<', i + 1);
+            if (close != std::string_view::npos && (nextOpen == std::string_view::npos || close < nextOpen)) {
+                std::vector<OpenTag> after = stack;
+                if (ApplyTag(text.substr(i + 1, close - i - 1), after)) {
+                    b.Flush(stack);
+                    stack = std::move(after);
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        b.Append(text.substr(i, 1));
+        ++i;
+    }
+    b.Flush(stack);
+    return b.Take();
+}
+
+std::string PlainText(std::string_view text) {
+    std::string out;
+    for (const RichRun& r : ParseRichText(text, {}, 1, true)) out += r.text;
+    return out;
+}
+
+namespace {
+
+bool IsWordByte(unsigned char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '\'' ||
+           c == '.' || c == '%';
+}
+
+struct Piece {
+    std::string text;
+    float width = 0;
+    int px = 0;
+    Color color;
+};
+
+struct Line {
+    std::vector<Piece> pieces;
+    float width = 0;
+    int emptyPx = 0;  // the size an empty line takes its height from
+};
+
+class Breaker {
+public:
+    Breaker(const RichLayoutOptions& o, Renderer& r) : o_(o), r_(r) {}
+
+    void AddRun(const RichRun& run) {
+        const float px = std::nearbyint(static_cast<float>(run.size) * std::fabs(o_.scale));
+        const int size = (px >= 1.f && px <= 4096.f) ? static_cast<int>(px) : 0;
+        lastPx_ = size;
+        const std::string_view s = run.text;
+        std::size_t i = 0;
+        while (i < s.size()) {
+            if (s[i] == '\n') {
+                NewLine(false, size);
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < s.size() && IsWordByte(static_cast<unsigned char>(s[j]))) ++j;
+            if (j == i) j = i + Utf8Length(s, i);
+            if (size > 0) AddToken(s.substr(i, j - i), size, run.color);
+            i = j;
+        }
+    }
+
+    std::vector<Line> Finish() {
+        if (lines_.empty() || !current_.pieces.empty() || current_.emptyPx) lines_.push_back(std::move(current_));
+        return std::move(lines_);
+    }
+
+    int lastPx() const { return lastPx_; }
+
+private:
+    bool Wraps() const { return o_.wrap && o_.boxWidth > 0; }
+
+    void AddToken(std::string_view tok, int px, Color c) {
+        const float w = r_.MeasureText(tok, px).w;
+        if (Wraps() && !current_.pieces.empty() && current_.width + w > o_.boxWidth) {
+            NewLine(true, px);
+            if (tok == " ") return;  // the space the line broke at
+        }
+        if (Wraps() && current_.pieces.empty() && w > o_.boxWidth && Utf8Length(tok, 0) < tok.size()) {
+            for (std::size_t i = 0; i < tok.size();) {
+                const std::size_t n = Utf8Length(tok, i);
+                AddToken(tok.substr(i, n), px, c);
+                i += n;
+            }
+            return;
+        }
+        if (current_.pieces.empty() && wrapped_ && tok == " ") return;
+        if (!current_.pieces.empty() && current_.pieces.back().px == px && current_.pieces.back().color == c) {
+            current_.pieces.back().text.append(tok);
+            current_.pieces.back().width += w;
+        } else {
+            current_.pieces.push_back({std::string(tok), w, px, c});
+        }
+        current_.width += w;
+    }
+
+    void NewLine(bool wrapped, int px) {
+        if (wrapped) TrimTrailingSpace();
+        if (current_.pieces.empty() && !current_.emptyPx) current_.emptyPx = px;
+        lines_.push_back(std::move(current_));
+        current_ = Line{};
+        current_.emptyPx = 0;
+        wrapped_ = wrapped;
+    }
+
+    void TrimTrailingSpace() {
+        while (!current_.pieces.empty()) {
+            Piece& p = current_.pieces.back();
+            while (!p.text.empty() && p.text.back() == ' ') {
+                p.text.pop_back();
+                const float w = r_.MeasureText(" ", p.px).w;
+                p.width -= w;
+                current_.width -= w;
+            }
+            if (!p.text.empty()) break;
+            current_.pieces.pop_back();
+        }
+    }
+
+    const RichLayoutOptions& o_;
+    Renderer& r_;
+    std::vector<Line> lines_;
+    Line current_;
+    bool wrapped_ = false;
+    int lastPx_ = 0;
+};
+
+float LineHeightOf(const Line& line, int fallbackPx, Renderer& r) {
+    float h = 0;
+    for (const Piece& p : line.pieces) h = std::max(h, r.LineHeight(p.px));
+    if (line.pieces.empty()) h = r.LineHeight(line.emptyPx ? line.emptyPx : fallbackPx);
+    return h;
+}
+
+}  // namespace
+
+RichLayout LayoutRichText(const std::vector<RichRun>& runs, const RichLayoutOptions& opts, Renderer& r) {
+    RichLayout out;
+    if (runs.empty()) return out;
+    Breaker b(opts, r);
+    for (const RichRun& run : runs) b.AddRun(run);
+    const std::vector<Line> lines = b.Finish();
+    const int fallback = b.lastPx();
+    std::vector<float> heights;
+    float total = 0;
+    for (const Line& l : lines) {
+        const float h = LineHeightOf(l, fallback, r) * opts.lineSpacing;
+        if (opts.truncate && total + h > opts.boxHeight + 0.5f) break;
+        heights.push_back(h);
+        total += h;
+    }
+    const int a = static_cast<int>(opts.anchor);
+    const int column = a % 3, row = a / 3;
+    float y = row == 1 ? (opts.boxHeight - total) / 2.f : row == 2 ? opts.boxHeight - total : 0.f;
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+        const Line& line = lines[i];
+        float x = column == 1 ? (opts.boxWidth - line.width) / 2.f : column == 2 ? opts.boxWidth - line.width : 0.f;
+        for (const Piece& p : line.pieces) {
+            const float runH = r.LineHeight(p.px) * opts.lineSpacing;
+            if (!p.text.empty()) out.runs.push_back({p.text, x, y + heights[i] - runH, p.px, p.color});
+            x += p.width;
+        }
+        out.width = std::max(out.width, line.width);
+        y += heights[i];
+    }
+    out.height = total;
+    out.lineCount = static_cast<int>(heights.size());
+    return out;
+}
+
+}  // namespace eng

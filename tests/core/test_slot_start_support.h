@@ -1,0 +1,82 @@
+// The fixture of the slot-start tests: a running engine in an empty data folder with the
+// catalogue loaded and every field of the live state empty, and helpers to lay out slot files.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "content/BaseManager.h"
+#include "core/CunDangManager.h"
+#include "core/MyTool.h"
+#include "core_test_support.h"
+
+namespace slottest {
+
+namespace fs = std::filesystem;
+
+inline const char* const kRecordFiles[] = {"currUserObj",  "currUserGuaiWuList",   "currTanSuoList", "currBuJianList",
+                                           "currGoodsList", "currSuiCongGoodsList", "currWorkList",   "currQiHunList"};
+
+inline void ClearLiveState() {
+    CunDangManager::currCunDangName.clear();
+    CunDangManager::currUserObj = nullptr;
+    CunDangManager::currUserGuaiWuList = nullptr;
+    CunDangManager::currBuJianList = nullptr;
+    CunDangManager::currQiHunList = nullptr;
+    CunDangManager::currTanSuoList = nullptr;
+    CunDangManager::currGoodsList = nullptr;
+    CunDangManager::currSuiCongGoodsList = nullptr;
+    CunDangManager::currWorkList = nullptr;
+    CunDangManager::currMainXiaoXiList = nullptr;
+    CunDangManager::tempData_BuJianAddList = nullptr;
+    CunDangManager::tempData_GoodsAddList = nullptr;
+}
+
+class SlotStartTest : public coretest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        BaseManager::LoadBaseMessage();
+        ClearLiveState();
+    }
+    void TearDown() override {
+        ClearLiveState();
+        EngineTest::TearDown();
+    }
+
+    fs::path SlotFile(const std::string& slot, const std::string& name) const {
+        return dir() / slot / (name + ".json");
+    }
+    // Writes a record or list into a slot's file the way the game does.
+    template <class T>
+    void Store(const std::string& slot, std::string_view name, const T& value) {
+        const std::string keep = CunDangManager::currCunDangName;
+        CunDangManager::currCunDangName = slot;
+        MyTool::SaveObjAsJson(value, name);
+        CunDangManager::currCunDangName = keep;
+    }
+    // The bytes of every file in the slot folder, by file name.
+    std::map<std::string, std::string> Snapshot(const std::string& slot) const {
+        std::map<std::string, std::string> files;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(dir() / slot, ec)) files[e.path().filename().string()] = ReadFile(e.path());
+        return files;
+    }
+    // Marks every file of the slot with an old time, so a later write shows.
+    void AgeFiles(const std::string& slot) const {
+        for (const auto& e : fs::directory_iterator(dir() / slot)) {
+            fs::last_write_time(e.path(), fs::file_time_type::clock::now() - std::chrono::hours(48));
+        }
+    }
+    bool AnyFileWrittenSinceAged(const std::string& slot) const {
+        const auto limit = fs::file_time_type::clock::now() - std::chrono::hours(24);
+        for (const auto& e : fs::directory_iterator(dir() / slot)) {
+            if (fs::last_write_time(e.path()) > limit) return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace slottest

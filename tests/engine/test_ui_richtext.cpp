@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "engine/RendererSdl.h"
+#include "engine/ui/RichText.h"
+
+namespace {
+
+constexpr eng::Color kBase{50, 50, 50, 255};
+constexpr eng::Color kRed{255, 0, 0, 255};
+constexpr eng::Color kGreen{0, 0x60, 0x30, 255};
+
+eng::RichRun R(std::string t, eng::Color c = kBase, int size = 30) { return {std::move(t), c, size}; }
+
+}  // namespace
+
+TEST(UiRichText, ParsesTagsAndKeepsWhatIsNotATag) {
+    struct Case {
+        const char* text;
+        std::vector<eng::RichRun> runs;
+    } cases[] = {
+        {"<color=red>红</color>白", {R("红", kRed), R("白")}},
+        {"<color=#006030>绿<size=50>大</size></color>", {R("绿", kGreen), R("大", kGreen, 50)}},
+        {"<b>粗</b><i>斜</i>", {R("粗斜")}},  // accepted and drawn plain
+        // Empty, unknown, half-typed and unmatched tags are text.
+        {"<color=>字</color>", {R("<color=>字</color>")}},
+        {"<color=nosuch>字", {R("<color=nosuch>字")}},
+        {"<color=red", {R("<color=red")}},
+        {"<foo>字", {R("<foo>字")}},
+        {"</size>字", {R("</size>字")}},
+        {"<size=0>字<size=abc>", {R("<size=0>字<size=abc>")}},
+        {"<<color=red>字", {R("<"), R("字", kRed)}},
+        {"1 < 2 > 0", {R("1 < 2 > 0")}},
+        {"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(eng::ParseRichText(c.text, kBase, 30, true), c.runs) << c.text;
+    EXPECT_EQ(eng::ParseRichText("<color=red>x</color>", kBase, 30, false), std::vector<eng::RichRun>{R("<color=red>x</color>")});
+    EXPECT_EQ(eng::PlainText("<color=blue><size=45>点击添加新的对象</size></color>"), "点击添加新的对象");
+}
+
+TEST(UiRichText, WrapsChineseByCharacterAndKeepsRunsOnACommonBottomLine) {
+    auto null = eng::CreateNullRenderer();
+    eng::RichLayoutOptions o;
+    o.boxWidth = 100;  // three 30-pixel characters fit
+    o.boxHeight = 1000;
+    const auto runs = eng::ParseRichText("一二<color=red>三四</color>五\n六", kBase, 30, true);
+    const eng::RichLayout l = eng::LayoutRichText(runs, o, *null);
+    ASSERT_EQ(l.lineCount, 3);
+    ASSERT_EQ(l.runs.size(), 5u);
+    EXPECT_EQ(l.runs[0].text, "一二");
+    EXPECT_EQ(l.runs[1].text, "三");
+    EXPECT_EQ(l.runs[1].color, kRed);
+    EXPECT_FLOAT_EQ(l.runs[1].x, 60);
+    EXPECT_EQ(l.runs[2].text, "四");
+    EXPECT_FLOAT_EQ(l.runs[2].x, 0);
+    EXPECT_FLOAT_EQ(l.runs[2].y, 37.5f);  // the second line
+    EXPECT_EQ(l.runs[4].text, "六");
+    EXPECT_FLOAT_EQ(l.height, 3 * 37.5f);
+
+    // A bigger run raises its line; the small run sits on the same bottom.
+    const auto mixed = eng::ParseRichText("小<size=60>大</size>", kBase, 30, true);
+    const eng::RichLayout m = eng::LayoutRichText(mixed, o, *null);
+    ASSERT_EQ(m.runs.size(), 2u);
+    EXPECT_FLOAT_EQ(m.height, 75);
+    EXPECT_FLOAT_EQ(m.runs[0].y + 37.5f, m.runs[1].y + 75);
+
+    // Latin words stay whole; centred lines; truncation drops what does not fit.
+    o.anchor = eng::TextAnchor::UpperCenter;
+    o.truncate = true;
+    o.boxHeight = 40;
+    o.boxWidth = 60;
+    const eng::RichLayout w = eng::LayoutRichText(eng::ParseRichText("ab cd", kBase, 30, true), o, *null);
+    ASSERT_EQ(w.lineCount, 1);
+    EXPECT_EQ(w.runs[0].text, "ab");
+    EXPECT_FLOAT_EQ(w.runs[0].x, (60 - 33) / 2.f);
+}
