@@ -12,7 +12,7 @@ namespace {
 
 using progtest::AddBagStacks;
 using progtest::AddPart;
-using progtest::PartSpec;
+using progtest::PartRow;
 
 class DerivedTest : public progtest::ProgressionTest {};
 
@@ -34,7 +34,7 @@ TEST_F(DerivedTest, ANewPlayerWithoutParts) {
 TEST_F(DerivedTest, ScoutingEscapeAndMoveCostFromFusedParts) {
     struct Case {
         const char* what;
-        std::vector<PartSpec> parts;
+        std::vector<PartRow> parts;
         int zhenCha, taoTuo, move;
     };
     const std::vector<Case> cases = {
@@ -53,7 +53,7 @@ TEST_F(DerivedTest, ScoutingEscapeAndMoveCostFromFusedParts) {
         SCOPED_TRACE(c.what);
         CunDangManager::currBuJianList->clear();
         CunDangManager::currGoodsList->clear();
-        for (const PartSpec& p : c.parts) AddPart(p);
+        for (const PartRow& p : c.parts) AddPart(p);
         EXPECT_EQ(UserManager::GetZhenChaLevel(), c.zhenCha);
         EXPECT_EQ(UserManager::GetTaoTuoLevel(), c.taoTuo);
         EXPECT_EQ(UserManager::GetMoveXiaoHao(), c.move);
@@ -121,10 +121,10 @@ TEST_F(DerivedTest, BagCountsStacksNotUnitsAndNotFusedParts) {
 TEST_F(DerivedTest, BagPenaltyGrowsPerTenEntriesPastTwenty) {
     struct Case {
         int entries;
-        std::vector<PartSpec> parts;
+        std::vector<PartRow> parts;
         int penalty;
     };
-    const PartSpec half0{"胃", 0.5f, 2, {{"减小负重惩罚&", 50.5f}}};
+    const PartRow half0{"胃", 0.5f, 2, {{"减小负重惩罚&", 50.5f}}};
     const std::vector<Case> cases = {
         {20, {}, 0},
         {21, {}, 1},
@@ -142,7 +142,7 @@ TEST_F(DerivedTest, BagPenaltyGrowsPerTenEntriesPastTwenty) {
         SCOPED_TRACE(std::to_string(c.entries) + " entries, " + std::to_string(c.parts.size()) + " parts");
         CunDangManager::currBuJianList->clear();
         CunDangManager::currGoodsList->clear();
-        for (const PartSpec& p : c.parts) AddPart(p);
+        for (const PartRow& p : c.parts) AddPart(p);
         AddBagStacks(c.entries - UserManager::GetBeiBaoUsingCount());
         ASSERT_EQ(UserManager::GetBeiBaoUsingCount(), c.entries);
         EXPECT_EQ(UserManager::GetQiLiChengFaForBeiBao(), c.penalty);

@@ -11,9 +11,9 @@
 
 namespace progtest {
 
-struct PartSpec {
+struct PartRow {
     using Passives = std::vector<std::pair<std::string, float>>;  // template name, value
-    PartSpec(std::string type, float val = 0, int rejection = 0, Passives own = {}, int pos = 1, int load = 0)
+    PartRow(std::string type, float val = 0, int rejection = 0, Passives own = {}, int pos = 1, int load = 0)
         : bType(std::move(type)), bVal(val), paiYi(rejection), passives(std::move(own)), position(pos), fuHe(load) {}
     std::string bType;
     float bVal;
@@ -32,30 +32,30 @@ inline Ref<Skill::Skill_BeiDong> Passive(const std::string& templateName, float 
 }
 
 // Stores the part and its bag entry in the live lists and hands back the part.
-inline Ref<BuJian> AddPart(const PartSpec& spec) {
+inline Ref<BuJian> AddPart(const PartRow& row) {
     static int serial = 0;
     auto b = New<BuJian>();
     b->Id = "part-" + std::to_string(++serial);
-    b->BType = spec.bType;
-    b->BName = spec.bType;
+    b->BType = row.bType;
+    b->BName = row.bType;
     b->BChiCun = "中";
     b->BPinZhi = 1;
-    b->BVal = spec.bVal;
-    b->BPaiYiValue = spec.paiYi;
-    b->BFuHe = spec.fuHe;
+    b->BVal = row.bVal;
+    b->BPaiYiValue = row.paiYi;
+    b->BFuHe = row.fuHe;
     b->BSkill_BeiDongList = NewList<Ref<Skill::Skill_BeiDong>>();
-    for (const auto& [name, value] : spec.passives) b->BSkill_BeiDongList->push_back(Passive(name, value));
+    for (const auto& [name, value] : row.passives) b->BSkill_BeiDongList->push_back(Passive(name, value));
     CunDangManager::currBuJianList->push_back(b);
 
     auto g = New<Goods>();
     g->GId = "entry-" + b->Id;
     g->GSort = "部件";
-    g->GName_base = spec.bType;
-    g->GName = spec.bType;
+    g->GName_base = row.bType;
+    g->GName = row.bType;
     g->GLevel = 10;
     g->GBuJianId = b->Id;
     g->GCount = 1;
-    g->GPosition = spec.position;
+    g->GPosition = row.position;
     CunDangManager::currGoodsList->push_back(g);
     return b;
 }
