@@ -74,8 +74,7 @@ public:
 
     void AddClip(const AudioClip& clip) override {
         const std::vector<std::uint8_t> wav = WavBytes(clip);
-        SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-        Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        Mix_Chunk* chunk = Load(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())));
         if (!chunk) {
             Log::Warning("cannot make the sound " + clip.name + ": " + Mix_GetError());
             return;
@@ -84,7 +83,7 @@ public:
     }
 
     bool LoadClipFile(const std::string& name, const std::filesystem::path& file) override {
-        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+        Mix_Chunk* chunk = Load(SDL_RWFromFile(file.c_str(), "rb"));
         if (!chunk) {
             Log::Warning("cannot read the sound file " + file.string() + ": " + Mix_GetError());
             return false;
@@ -128,6 +127,13 @@ public:
     }
 
 private:
+    // The mixer does not close a source it fails to read, so the stream is closed here.
+    static Mix_Chunk* Load(SDL_RWops* rw) {
+        if (!rw) return nullptr;
+        Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+        SDL_RWclose(rw);
+        return chunk;
+    }
     static int ToMixer(float v) {
         if (!(v > 0)) return 0;
         return v >= 1.f ? MIX_MAX_VOLUME : static_cast<int>(v * MIX_MAX_VOLUME + 0.5f);

@@ -66,8 +66,11 @@ void Engine::Tick(Micros frameUs) {
     RunFrameUpdate();
     RunDelayedCalls();
     EndOfFrame();
-    // Headless runs lay out by the null measure; a drawn frame lays out again by its renderer.
-    Guarded(nullptr, "Layout", "Rebuild", [this] { RebuildLayouts(DrawRoots(), NullMeasure()); });
+    // A frame that is drawn is laid out by its renderer just before the picture, and input
+    // meets that layout; only frames that are not drawn (headless) are laid out here, by the
+    // null measure, so the two measures never take turns on one screen.
+    if (!drawnSinceTick_) Guarded(nullptr, "Layout", "Rebuild", [this] { RebuildLayouts(DrawRoots(), NullMeasure()); });
+    drawnSinceTick_ = false;
     inTick_ = false;
 }
 
@@ -321,6 +324,7 @@ void Engine::HandleInput(const InputEvent& e) {
 
 void Engine::Draw(Renderer& r, Color clear) {
     Guarded(nullptr, "Layout", "Rebuild", [&] { RebuildLayouts(DrawRoots(), r); });
+    drawnSinceTick_ = true;
     r.BeginFrame(clear);
     PaintTree(DrawRoots(), r);
     r.EndFrame();

@@ -108,6 +108,7 @@ private:
     Resources resources_;
     PointerRouter pointer_;
     UiInput ui_;
+    bool drawnSinceTick_ = false;  // the last layout pass was a picture's, by its renderer
     Engine* previous_ = nullptr;
     bool inTick_ = false;
 };

@@ -168,6 +168,8 @@ void SdlRenderer::PopClip() {
 void SdlRenderer::FillRect(const RectF& r, Color c) {
     if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
     if (!(r.w > 0) || !(r.h > 0)) return;
+    // An opaque fill is a plain copy, much cheaper than blending on the software renderer.
+    SDL_SetRenderDrawBlendMode(sdl_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
     const SDL_FRect fr{r.x, r.y, r.w, r.h};
     SDL_RenderFillRectF(sdl_, &fr);

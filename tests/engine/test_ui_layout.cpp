@@ -54,3 +54,50 @@ TEST(UiLayout, GridFillsRowsAndAFittedLabelTakesItsTextHeight) {
     eng::RebuildLayouts({&label}, eng::NullMeasure());
     EXPECT_FLOAT_EQ(label.Size().y, 2 * 50);  // five characters a line, two lines of 1.25 * 40
 }
+
+namespace {
+
+// Measures everything twice as wide as the null renderer, like a font with wider glyphs.
+class WideRenderer : public eng::Renderer {
+public:
+    void BeginFrame(eng::Color) override {}
+    void FillRect(const eng::RectF&, eng::Color) override {}
+    void StrokeRect(const eng::RectF&, eng::Color, float) override {}
+    void PushClip(const eng::RectF&) override {}
+    void PopClip() override {}
+    void DrawText(float, float, std::string_view, int, eng::Color) override {}
+    eng::SizeF MeasureText(std::string_view s, int px) override {
+        const eng::SizeF n = eng::NullMeasure().MeasureText(s, px);
+        return {2 * n.w, n.h};
+    }
+    float LineHeight(int px) override { return eng::NullMeasure().LineHeight(px); }
+    void EndFrame() override {}
+    bool SaveScreenshot(const std::string&) override { return false; }
+};
+
+}  // namespace
+
+// A drawn frame keeps the layout of the renderer that drew it through the next tick (where
+// the window's input is handled), so the two measures do not take turns on one screen.
+TEST(UiLayout, ADrawnFrameKeepsItsRenderersLayoutUntilTheNextPicture) {
+    eng::Engine e;
+    e.RegisterScene("S", [](eng::Scene& s) {
+        eng::Node& label = s.CreateRoot("label");
+        label.rect().PinTo({0, 0}, {200, 10}, {0, 0});
+        label.AddComponent<eng::Text>("一二三四五六七八九十", 40, eng::Color{}, eng::TextAnchor::UpperLeft);
+        label.AddComponent<eng::ContentSizeFitter>().fitHeight = true;
+    });
+    e.StartScene("S");
+    eng::Node& label = *e.FindPath("label");
+    e.Tick(eng::kHeadlessFrameUs);
+    EXPECT_FLOAT_EQ(label.Size().y, 2 * 50);
+    {
+        WideRenderer wide;
+        e.Draw(wide);
+    }
+    EXPECT_FLOAT_EQ(label.Size().y, 5 * 50);  // two characters a line
+    e.Tick(eng::kHeadlessFrameUs);
+    EXPECT_FLOAT_EQ(label.Size().y, 5 * 50);  // two characters a line
+    e.Tick(eng::kHeadlessFrameUs);  // no picture since: headless layout again
+    EXPECT_FLOAT_EQ(label.Size().y, 2 * 50);
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Guard.h"
 #include "engine/Node.h"
 #include "engine/RendererSdl.h"
 #include "engine/Text.h"
@@ -105,7 +106,9 @@ void Fit(Node& n, Vec2 parentSize, Renderer& m) {
     if (f->fitHeight) rt.sizeDelta.y = pref.y - parentSize.y * (rt.anchorMax.y - rt.anchorMin.y);
 }
 
-void LayoutNode(Node& n, Vec2 parentSize, Renderer& m) {
+using Moved = std::vector<ComponentRef<ScrollRect>>;
+
+void LayoutNode(Node& n, Vec2 parentSize, Renderer& m, Moved& moved) {
     if (!n.activeSelf()) return;
     Fit(n, parentSize, m);
     const Vec2 size = LocalSize(n.rect(), parentSize);
@@ -113,8 +116,8 @@ void LayoutNode(Node& n, Vec2 parentSize, Renderer& m) {
         for (Node* ch : LaidChildren(n)) Fit(*ch, size, m);
         g->Arrange(n, size, m);
     }
-    for (const auto& ch : n.children()) LayoutNode(*ch, size, m);
-    if (auto* sr = n.GetComponent<ScrollRect>(); sr && sr->enabled()) sr->ClampToContent();
+    for (const auto& ch : n.children()) LayoutNode(*ch, size, m, moved);
+    if (auto* sr = n.GetComponent<ScrollRect>(); sr && sr->enabled() && sr->ClampToContent()) moved.emplace_back(sr);
 }
 
 }  // namespace
@@ -178,8 +181,14 @@ Vec2 PreferredSizeOf(const Node& n, float width, Renderer& m) {
 }
 
 void RebuildLayouts(const std::vector<Node*>& roots, Renderer& measure) {
+    Moved moved;
     for (Node* r : roots)
-        if (r) LayoutNode(*r, CanvasFrame().size, measure);
+        if (r) LayoutNode(*r, CanvasFrame().size, measure, moved);
+    // Told after the pass: a listener may add rows (the next page) or move nodes, which must not
+    // happen while the tree is being walked.
+    for (const auto& ref : moved)
+        if (ScrollRect* sr = ref.get())
+            Guarded(sr->nodePtr(), sr->TypeName(), "onValueChanged", [sr] { sr->onValueChanged.Invoke(sr->normalizedPosition()); });
 }
 
 Renderer& NullMeasure() {

@@ -60,13 +60,13 @@ void ScrollRect::ScrollTo(Vec2 offset) {
     onValueChanged.Invoke(normalizedPosition());
 }
 
-void ScrollRect::ClampToContent() {
+bool ScrollRect::ClampToContent() {
     const Vec2 max = MaxOffset();
     const Vec2 now = Offset();
     const Vec2 next{Clamp(now.x, max.x), Clamp(now.y, max.y)};
-    if (next == now) return;
+    if (next == now) return false;
     Place(next);
-    onValueChanged.Invoke(normalizedPosition());
+    return true;
 }
 
 Vec2 ScrollRect::normalizedPosition() const {

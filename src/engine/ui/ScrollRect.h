@@ -42,8 +42,9 @@ public:
     Vec2 MaxOffset() const;
     // At the end of the content: nothing more below the viewport.
     bool AtBottom() const;
-    // Brings the offset back inside the content after the content changed size.
-    void ClampToContent();
+    // Brings the offset back inside the content after the content changed size; true when that
+    // moved it (the listeners are not told: the layout pass tells them once it is done).
+    bool ClampToContent();
 
     void OnBeginDrag(Vec2 p) override;
     void OnDrag(Vec2 p) override;
