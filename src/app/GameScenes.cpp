@@ -2,6 +2,7 @@
 
 #include "app/MainPlaceholderScene.h"
 #include "app/PlaceholderScene.h"
+#include "core/ui/BeginScene.h"
 
 namespace app {
 
@@ -15,7 +16,7 @@ eng::SceneBuilder Placeholder(const char* name) {
 
 const std::vector<SceneEntry>& GameScenes() {
     static const std::vector<SceneEntry> scenes = {
-        {"Begin", Placeholder("Begin")},
+        {"Begin", BuildBeginScene},
         {"Main", BuildMainPlaceholderScene},
         {"Fire_TanSuo", Placeholder("Fire_TanSuo")},
         {"Fire_LiLian", Placeholder("Fire_LiLian")},

@@ -85,7 +85,8 @@ public:
     static int GetAddNengLiangByTiaoJian(int gLevel, const std::string& gType, const std::string& gTiXing);
     // "其它" and "机械" need a resonance crystal in the bag, other races full resonance.
     static bool CheckCanShouFu(const Ref<GuaiWu>& currGuaiWuObj);
-    static int GetShouFuGuaiWuNeedJingHun(const std::string& gSort, const std::string& gType, const std::string& tiXing);
+    static int GetShouFuGuaiWuNeedJingHun(const std::string& gSort, const std::string& gType,
+                                          const std::string& tiXing);
     static int GetGuaiWuChuZhanNeedNaoLiang(const std::string& gSort, const std::string& gType,
                                             const std::string& tiXing);
     static bool CheckIsRenXingShengWu(const Ref<GuaiWu>& currGuaiWuObj);

@@ -54,8 +54,9 @@ CunDangManager::SlotStartResult CheckRecordFiles(const std::string& slot) {
         const SlotFileText file = SaveSlots::ReadText(path);
         if (file.status == SaveReadStatus::Ok && f.reads(file.text)) continue;
         if (file.status == SaveReadStatus::Missing) continue;
-        return Refuse(std::string(f.name), "存档" + slot + "的文件" + std::string(f.name) + ".json已损坏，无法读取（" +
-                                                path.string() + "）；存档没有打开，文件保持原样");
+        return Refuse(std::string(f.name), "存档" + slot + "的文件" + std::string(f.name) +
+                                                ".json已损坏，无法读取。存档没有打开，文件保持原样。\n\n文件位置：" +
+                                                path.string());
     }
     return {};
 }

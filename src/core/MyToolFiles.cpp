@@ -14,7 +14,7 @@ std::optional<std::string> SlotSummary(std::string_view slot) {
     if (!user) return std::nullopt;
     const User& u = *user.value();
     // The level as stored: the slot start's clamp to 60 is not the summary's business.
-    return " 等级：" + std::to_string(u.ULevel) + "\n" + u.UCurrMap + " - " + u.UCurrQuYu;
+    return " 等级：L" + std::to_string(u.ULevel) + "\n" + u.UCurrMap + " - " + u.UCurrQuYu;
 }
 
 }  // namespace

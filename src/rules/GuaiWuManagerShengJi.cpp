@@ -41,8 +41,8 @@ void RebuildSkills(GuaiWu& to, const GuaiWu& from, int level) {
 // The kind afresh at `level` with its own skills' bonuses, then dressed in gObj's size, race
 // and skills.
 Ref<GuaiWu> Rebuild(const GuaiWu& gObj, const std::string& gType, int level, float gJiaCheng) {
-    const Ref<GuaiWu> g =
-        GuaiWuManager::GetGuaiWuByGuaiWuMsg(gObj.GName_base, gObj.GName, gType, level, nullptr, nullptr, gJiaCheng, false);
+    const Ref<GuaiWu> g = GuaiWuManager::GetGuaiWuByGuaiWuMsg(gObj.GName_base, gObj.GName, gType, level, nullptr,
+                                                              nullptr, gJiaCheng, false);
     if (!g) return nullptr;
     g->GTiXing = gObj.GTiXing;
     g->GSort = gObj.GSort;

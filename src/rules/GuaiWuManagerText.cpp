@@ -20,7 +20,8 @@ std::string Color(const std::string& colour, const std::string& text) {
 std::string PositiveEntries(const Entries& entries) {
     std::string out;
     for (const auto& [label, value] : entries)
-        if (value > 0) out += std::string(label) + "[" + Color(MyTool::GetColorComTuXian(), std::to_string(value)) + "] ";
+        if (value > 0)
+            out += std::string(label) + "[" + Color(MyTool::GetColorComTuXian(), std::to_string(value)) + "] ";
     return out;
 }
 

@@ -45,7 +45,9 @@ const std::vector<WordFactor>& JingHunTiXingFactors() {
 }
 
 const std::vector<WordFactor>& NaoLiangTypeFactors() {
-    static const std::vector<WordFactor> t = {{"银英", 1.2}, {"精英", 1.7}, {"队长", 2.3}, {"首领", 2.3}, {"元帅", 2.5}};
+    static const std::vector<WordFactor> t = {
+        {"银英", 1.2}, {"精英", 1.7}, {"队长", 2.3}, {"首领", 2.3}, {"元帅", 2.5},
+    };
     return t;
 }
 

@@ -139,9 +139,9 @@ TEST_F(SaveSlotsTest, SummariesShowTheStoredLevelInSlotOrder) {
     for (const auto& [slot, text] : *all) got.emplace_back(slot, text.str());
     const std::vector<std::pair<std::string, std::string>> want = {
         {"cundang1", "未建档"},
-        {"cundang2", " 等级：6\n艾尔文森林 - 明镜湖"},
+        {"cundang2", " 等级：L6\n艾尔文森林 - 明镜湖"},
         {"cundang3", "未建档"},
-        {"cundang4", " 等级：75\n艾尔文森林 - 明镜湖"},
+        {"cundang4", " 等级：L75\n艾尔文森林 - 明镜湖"},
         {"cundang5", "未建档"},
     };
     EXPECT_EQ(got, want);

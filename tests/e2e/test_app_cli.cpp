@@ -75,10 +75,10 @@ TEST(AppCli, HeadlessRunsForItsSecondsAndPlaysAScript) {
     EXPECT_EQ(eng::Files::DataDir(), data);
     const std::string script = e2e::WriteFile(dir, "ok.play",
                                               "# the start screen\nscene Begin 1\nexpect Canvas 苍澜灵匣\n"
-                                              "dump Canvas/Image_content/showScene\n").string();
+                                              "dump Canvas/Panel_begin/Image_content/showTitle\n").string();
     const Result ok = RunApp({"--headless", "--seed", "3", "--data-dir", data, "--time-url", "", "--play", script});
     EXPECT_EQ(ok.code, 0) << ok.err;
-    EXPECT_EQ(ok.out, "showScene [on] text=\"Begin\"\n");
+    EXPECT_EQ(ok.out, "showTitle [on] text=\"苍澜灵匣\"\n");
     const std::string failing = e2e::WriteFile(dir, "fail.play", "wait 0.1\nexpect Canvas Main\n").string();
     const Result bad = RunApp({"--headless", "--data-dir", data, "--time-url", "", "--play", failing});
     EXPECT_EQ(bad.code, 1);
@@ -93,12 +93,14 @@ TEST(AppCli, EveryGameSceneIsRegisteredAndShowsItsName) {
     app::Harness h(o);
     ASSERT_TRUE(h.started());
     EXPECT_EQ(h.SceneName(), "Begin");
-    for (const char* name : {"Begin", "Main", "Fire_TanSuo", "Fire_LiLian", "Fire"}) {
+    // The start screen is real and shows its slots; the scenes still to come show their name.
+    for (auto [name, shows] : {std::pair{"Begin", "存档一"}, {"Main", "Main"}, {"Fire_TanSuo", "Fire_TanSuo"},
+                               {"Fire_LiLian", "Fire_LiLian"}, {"Fire", "Fire"}}) {
         ASSERT_TRUE(h.engine().LoadScene(name)) << name;
         h.Frame();
         EXPECT_EQ(h.SceneName(), name);
         const std::string texts = h.Texts("Canvas");
-        EXPECT_NE(texts.find(name), std::string::npos) << texts;
+        EXPECT_NE(texts.find(shows), std::string::npos) << texts;
         EXPECT_NE(texts.find("苍澜灵匣"), std::string::npos) << texts;
     }
 }

@@ -44,7 +44,7 @@ TitleCells DrawTitle(const std::string& font, const std::string& dirName) {
     EXPECT_EQ(img.height, eng::kCanvasHeight);
     TitleCells out;
     out.flat = eng::IsOneFlatColour(img);
-    const eng::RectF box = h.Find("Canvas/Image_content/showTitle")->WorldRect();
+    const eng::RectF box = h.Find("Canvas/Panel_begin/Image_content/showTitle")->WorldRect();
     const eng::Color bg = img.At(5, 5);
     const int x0 = static_cast<int>(box.x), x1 = static_cast<int>(box.x + box.w);
     const int y0 = static_cast<int>(box.y), y1 = static_cast<int>(box.y + box.h);

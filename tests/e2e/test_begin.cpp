@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/AppMain.h"
+#include "app/Harness.h"
+#include "core/CunDangManager.h"
+#include "e2e_util.h"
+#include "engine/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kRecordFiles[] = {"currUserObj",  "currUserGuaiWuList",   "currTanSuoList", "currBuJianList",
+                                    "currGoodsList", "currSuiCongGoodsList", "currWorkList",   "currQiHunList"};
+constexpr const char* kSlot1 = "Canvas/Panel_begin/Image_content/Image_cundang1/comButton";
+
+void ClearLiveState() {
+    CunDangManager::currCunDangName.clear();
+    CunDangManager::currUserObj = nullptr;
+    CunDangManager::currWorkList = nullptr;
+    CunDangManager::currMainXiaoXiList = nullptr;
+}
+
+app::SessionOptions BeginOptions(const fs::path& dataDir) {
+    app::SessionOptions o;
+    o.dataDir = dataDir;
+    o.seed = 11;
+    o.timeUrl = "";
+    return o;
+}
+
+std::string ReadBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class BeginScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearLiveState();
+        eng::Log::SetEcho(false);
+    }
+    void TearDown() override {
+        eng::Log::SetEcho(true);
+        ClearLiveState();
+    }
+    fs::path data_ = e2e::FreshDir("begin");
+};
+
+}  // namespace
+
+TEST_F(BeginScreen, ANewGameIsMadeWithOneClickAndMainShowsTheSlot) {
+    app::Harness h(BeginOptions(data_));
+    ASSERT_EQ(h.SceneName(), "Begin");
+    h.Advance(0.1);
+    for (int i = 1; i <= 5; ++i) {
+        const std::string label = "Canvas/Panel_begin/Image_content/Image_cundang" + std::to_string(i) + "/comText";
+        EXPECT_NE(h.Texts(label).find("未建档"), std::string::npos) << h.Texts(label);
+    }
+    EXPECT_NE(h.Texts("Canvas/Panel_begin/Image_content/Image_cundang3/comText").find("存档三"), std::string::npos);
+
+    ASSERT_TRUE(h.Click(kSlot1)) << h.Click(kSlot1).why;
+    ASSERT_TRUE(h.RunUntil([&] { return h.SceneName() == "Main"; }, 5.0));
+    for (const char* f : kRecordFiles) EXPECT_TRUE(fs::exists(data_ / "cundang1" / (std::string(f) + ".json"))) << f;
+    const std::string shown = h.Texts("Canvas");
+    EXPECT_NE(shown.find("存档：cundang1"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("等级：L6"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("艾尔文森林 - 明镜湖"), std::string::npos) << shown;
+
+    // Back on the start screen the slot shows what was saved.
+    eng::LoadScene("Begin");
+    ASSERT_TRUE(h.RunUntil([&] { return h.SceneName() == "Begin"; }, 2.0));
+    h.Advance(0.1);
+    const std::string label = h.Texts("Canvas/Panel_begin/Image_content/Image_cundang1/comText");
+    EXPECT_NE(label.find("等级：L6"), std::string::npos) << label;
+}
+
+TEST_F(BeginScreen, ADamagedPlayerFileRefusesTheSlotWithAMessageAndStaysOnBegin) {
+    const std::string damaged = "\xEF\xBB\xBF{\"ULevel\":12,\"UCurr";
+    fs::create_directories(data_ / "cundang1");
+    e2e::WriteFile(data_ / "cundang1", "currUserObj.json", damaged);
+    app::Harness h(BeginOptions(data_));
+    h.Advance(0.1);
+    ASSERT_TRUE(h.Click(kSlot1));
+    h.Advance(1.0);
+    EXPECT_EQ(h.SceneName(), "Begin");
+    EXPECT_TRUE(app::Harness::IsShown(*h.Find("Canvas/Panel_showMessage"), nullptr));
+    EXPECT_NE(h.Texts("Canvas/Panel_showMessage").find("currUserObj.json"), std::string::npos);
+    EXPECT_EQ(ReadBytes(data_ / "cundang1" / "currUserObj.json"), damaged);
+    EXPECT_EQ(std::distance(fs::directory_iterator(data_ / "cundang1"), fs::directory_iterator{}), 1);
+    EXPECT_NE(h.Texts("Canvas/Panel_begin/Image_content/Image_cundang1/comText").find("未建档"), std::string::npos);
+
+    // Another slot still opens.
+    ASSERT_TRUE(h.Click("Canvas/Panel_showMessage/Image_close"));
+    ASSERT_TRUE(h.Click("Canvas/Panel_begin/Image_content/Image_cundang2/comButton"));
+    EXPECT_TRUE(h.RunUntil([&] { return h.SceneName() == "Main"; }, 5.0));
+}
+
+TEST_F(BeginScreen, TheInformationPanelsOpenAndClose) {
+    app::Harness h(BeginOptions(data_));
+    h.Advance(0.1);
+    for (auto [button, panel] : {std::pair{"showBanHao", "Panel_edition"}, {"showGongZuoShi", "Panel_about"},
+                                 {"showYinSiZhengCe", "Panel_yinSiZhengCe"}}) {
+        const std::string panelPath = std::string("Canvas/") + panel;
+        ASSERT_TRUE(h.Click(std::string("Canvas/Panel_begin/Image_content/") + button)) << button;
+        h.Advance(0.05);
+        EXPECT_TRUE(app::Harness::IsShown(*h.Find(panelPath), nullptr)) << panel;
+        EXPECT_FALSE(h.Click(kSlot1)) << "the open panel must cover the slots";
+        ASSERT_TRUE(h.Click(panelPath + "/Image_close"));
+        h.Advance(0.05);
+        EXPECT_FALSE(app::Harness::IsShown(*h.Find(panelPath), nullptr)) << panel;
+    }
+    EXPECT_EQ(h.SceneName(), "Begin");
+}
+
+TEST_F(BeginScreen, APlayFileClickingSlotOneReachesMainAndLeavesTheFiles) {
+    const fs::path play = e2e::WriteFile(data_, "slot1.play",
+                                         "# start a new game in slot one\n"
+                                         "wait 0.2\n"
+                                         "click Canvas/Panel_begin/Image_content/Image_cundang1/comButton\n"
+                                         "scene Main 5\n"
+                                         "expect Canvas 存档：cundang1\n");
+    std::ostringstream out, err;
+    const fs::path saves = data_ / "saves";
+    const int code = app::Main({"--headless", "--data-dir", saves.string(), "--seed", "3", "--time-url", "", "--play",
+                                play.string()},
+                               out, err);
+    EXPECT_EQ(code, 0) << err.str();
+    for (const char* f : kRecordFiles) EXPECT_TRUE(fs::exists(saves / "cundang1" / (std::string(f) + ".json"))) << f;
+}
