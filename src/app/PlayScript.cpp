@@ -200,6 +200,9 @@ const char* OpName(PlayCommand::Op op) {
 }  // namespace
 
 int RunPlayScript(Harness& h, const PlayScript& script, std::ostream& out, std::ostream& err) {
+    // Screens bind their buttons when they start, in the first frame: a script that clicks
+    // at once must meet a scene that has started.
+    if (h.engine().clock().FrameTimeUs() == 0) h.Frame();
     for (const PlayCommand& c : script.commands) {
         if (h.session().QuitRequested()) {
             err << "play: line " << c.line << ": not run, the game was asked to quit\n";
