@@ -52,7 +52,11 @@ public:
     // Switches at once: the start of the game and tests. Asked for during a tick, it waits for
     // the end of the frame like LoadScene, since the running frame still uses the old nodes.
     bool StartScene(std::string_view name);
-    bool SwitchPending() const { return !pendingScene_.empty(); }
+    // A switch that will happen at the end of this frame; a background load held back by
+    // allowSceneActivation is not one until it is released.
+    bool SwitchPending() const {
+        return !pendingScene_.empty() && !(pendingAsync_ && !pendingAsync_->allowSceneActivation);
+    }
     Scene& ActiveScene() { return *active_; }
     const Scene& ActiveScene() const { return *active_; }
     Scene& PersistentScene() { return persistent_; }

@@ -119,8 +119,7 @@ TEST_F(BeginScreen, TheInformationPanelsOpenAndClose) {
 
 TEST_F(BeginScreen, APlayFileClickingSlotOneReachesMainAndLeavesTheFiles) {
     const fs::path play = e2e::WriteFile(data_, "slot1.play",
-                                         "# start a new game in slot one\n"
-                                         "wait 0.2\n"
+                                         "# start a new game in slot one; the first line clicks at once\n"
                                          "click Canvas/Panel_begin/Image_content/Image_cundang1/comButton\n"
                                          "scene Main 5\n"
                                          "expect Canvas 存档：cundang1\n");

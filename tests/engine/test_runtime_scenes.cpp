@@ -77,8 +77,10 @@ TEST(RuntimeScenes, HeldActivationBuildsNothingUntilReleased) {
     EXPECT_EQ(w.e.FindPath("b1"), nullptr);
     EXPECT_FALSE(op->isDone);
     EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    EXPECT_FALSE(w.e.SwitchPending()) << "a held load is no switch yet";
     for (const std::string& line : *w.j) EXPECT_EQ(line.rfind("b1.", 0), std::string::npos) << line;
     op->allowSceneActivation = true;
+    EXPECT_TRUE(w.e.SwitchPending());
     w.e.Tick(eng::kHeadlessFrameUs);
     EXPECT_EQ(w.builtB, 1);
     EXPECT_TRUE(op->isDone);
