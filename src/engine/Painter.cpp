@@ -10,16 +10,6 @@ namespace eng {
 
 namespace {
 
-RectF Intersect(const RectF& a, const RectF& b) {
-    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
-}
-
-bool Overlaps(const RectF& a, const RectF& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 // `clip` is the area left visible by the clipping ancestors (null: none). A graphic wholly
 // outside it is not painted at all, so the rows of a long list that are scrolled out of
 // sight cost no text layout and no draw calls.
@@ -27,7 +17,7 @@ void PaintNode(Node& n, const Frame& parent, Renderer& r, const RectF* clip) {
     if (!n.activeSelf()) return;
     const Frame f = ChildFrame(parent, n.rect());
     const RectF rect = f.WorldRect();
-    const bool visible = !clip || Overlaps(rect, *clip);
+    const bool visible = !clip || rect.Overlaps(*clip);
     if (visible) {
         for (const auto& c : n.components()) {
             auto* g = dynamic_cast<Graphic*>(c.get());
@@ -36,7 +26,7 @@ void PaintNode(Node& n, const Frame& parent, Renderer& r, const RectF* clip) {
     }
     RectF inner;
     if (n.clipsChildren) {
-        inner = clip ? Intersect(*clip, rect) : rect;
+        inner = clip ? clip->Intersect(rect) : rect;
         clip = &inner;
         r.PushClip(rect);
     }

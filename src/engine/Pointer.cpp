@@ -10,12 +10,6 @@ namespace eng {
 
 namespace {
 
-RectF Intersect(const RectF& a, const RectF& b) {
-    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
-}
-
 void Visit(Node& n, const Frame& parent, const RectF& clip, float x, float y, PointerHit& best) {
     if (!n.activeSelf()) return;
     const Frame f = ChildFrame(parent, n.rect());
@@ -28,7 +22,7 @@ void Visit(Node& n, const Frame& parent, const RectF& clip, float x, float y, Po
             best = {&n, nullptr};
         }
     }
-    const RectF inner = n.clipsChildren ? Intersect(clip, r) : clip;
+    const RectF inner = n.clipsChildren ? clip.Intersect(r) : clip;
     for (const auto& ch : n.children()) Visit(*ch, f, inner, x, y, best);
 }
 

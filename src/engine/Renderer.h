@@ -22,6 +22,13 @@ struct Color {
 struct RectF {
     float x = 0, y = 0, w = 0, h = 0;
     bool Contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+    bool Overlaps(const RectF& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+    // The common part; an empty rectangle (zero size) where the two do not meet.
+    RectF Intersect(const RectF& o) const {
+        const float x0 = x > o.x ? x : o.x, y0 = y > o.y ? y : o.y;
+        const float x1 = x + w < o.x + o.w ? x + w : o.x + o.w, y1 = y + h < o.y + o.h ? y + h : o.y + o.h;
+        return {x0, y0, x1 > x0 ? x1 - x0 : 0.f, y1 > y0 ? y1 - y0 : 0.f};
+    }
     friend bool operator==(const RectF&, const RectF&) = default;
 };
 

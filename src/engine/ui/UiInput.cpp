@@ -14,12 +14,6 @@ namespace eng {
 
 namespace {
 
-RectF Intersect(const RectF& a, const RectF& b) {
-    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
-}
-
 bool TakesPointer(const Node& n) {
     if (n.blocksPointer) return true;
     for (const auto& c : n.components()) {
@@ -34,7 +28,7 @@ void Visit(Node& n, const Frame& parent, const RectF& clip, Vec2 p, Node*& best)
     const Frame f = ChildFrame(parent, n.rect());
     const RectF r = f.WorldRect();
     if (clip.Contains(p.x, p.y) && r.Contains(p.x, p.y) && TakesPointer(n)) best = &n;
-    const RectF inner = n.clipsChildren ? Intersect(clip, r) : clip;
+    const RectF inner = n.clipsChildren ? clip.Intersect(r) : clip;
     for (const auto& ch : n.children()) Visit(*ch, f, inner, p, best);
 }
 
