@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/GameMath.h"
+#include "rules/GuaiWuDetail.h"
 
 namespace rules {
 
@@ -74,12 +75,7 @@ float PassiveMultiplier(const Skill::Skill_BeiDong_Base& base, float beilv) {
 std::string PassiveDisplayName(const std::string& nameTemplate, float value, const std::string& valueType) {
     std::string valueText = GameMath::FormatG7(value);
     if (valueType == "百分比") valueText += "%";
-    std::string name;
-    for (char ch : nameTemplate) {
-        if (ch == '&') name += valueText;
-        else name += ch;
-    }
-    return name;
+    return FillNameTemplate(nameTemplate, valueText);
 }
 
 }  // namespace rules
