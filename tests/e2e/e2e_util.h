@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/Harness.h"
+#include "support/FreshDir.h"
 #include "engine/Button.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
@@ -19,17 +20,7 @@
 
 namespace e2e {
 
-inline std::filesystem::path FreshDir(const std::string& name) {
-    namespace fs = std::filesystem;
-    static int counter = 0;
-    const char* base = std::getenv("CANGLAN_TEST_TMP");
-    const fs::path root = (base && *base) ? fs::path(base) : fs::temp_directory_path() / "canglan-tests";
-    const fs::path dir = root / (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-    fs::create_directories(dir);
-    return dir;
-}
+using testsupport::FreshDir;
 
 inline std::filesystem::path WriteFile(const std::filesystem::path& dir, const std::string& name, const std::string& text) {
     const auto p = dir / name;

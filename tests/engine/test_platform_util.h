@@ -1,5 +1,5 @@
-// Scratch folders for the platform tests: under $CANGLAN_TEST_TMP (set by ctest) or the system
-// temp folder, one fresh folder per call.
+// Helpers of the platform tests: scratch folders, a scoped environment variable and a pinned
+// time zone.
 #pragma once
 
 #include <unistd.h>
@@ -9,19 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "support/FreshDir.h"
+
 namespace testutil {
 
-inline std::filesystem::path FreshDir(const std::string& name) {
-    namespace fs = std::filesystem;
-    static int counter = 0;
-    const char* base = std::getenv("CANGLAN_TEST_TMP");
-    const fs::path root = (base && *base) ? fs::path(base) : fs::temp_directory_path() / "canglan-tests";
-    const fs::path dir = root / (name + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-    fs::create_directories(dir);
-    return dir;
-}
+using testsupport::FreshDir;
 
 // Sets an environment variable for one scope and puts the old value back.
 class ScopedEnv {
