@@ -78,8 +78,10 @@ bool WriteAll(int fd, const fs::path& target, std::string_view bytes, std::strin
 
 fs::path TempPathFor(const fs::path& target) {
     static std::atomic<unsigned> counter{0};
-    const std::string name = "." + target.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
-                             std::to_string(counter++);
+    // Built by appending: gcc 12 warns falsely (-Wrestrict) on "." + std::string.
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     return target.parent_path() / name;
 }
 
