@@ -1,5 +1,6 @@
 #include "app/MainPlaceholderScene.h"
 
+#include "app/MainPlaceholderSideScreens.h"
 #include "app/PlaceholderScene.h"
 #include "core/CunDangManager.h"
 #include "engine/Component.h"
@@ -41,6 +42,10 @@ void BuildMainPlaceholderScene(eng::Scene& scene) {
     n.rect().anchoredPosition = {0.f, 1060.f};
     n.AddComponent<eng::Text>(MainPlaceholderSlotText(), 44, eng::Color{60, 44, 30, 255}, eng::TextAnchor::MiddleCenter);
     n.AddComponent<MainSlotLabel>();
+
+    // The story player, the settings screen and the error-log viewer, each opened by a button,
+    // until the main screen's menu opens them.
+    PlaceMainSideScreens(*scene.FindRoot("Canvas"));
 }
 
 }  // namespace app

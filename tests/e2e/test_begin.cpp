@@ -131,3 +131,11 @@ TEST_F(BeginScreen, APlayFileClickingSlotOneReachesMainAndLeavesTheFiles) {
     EXPECT_EQ(code, 0) << err.str();
     for (const char* f : kRecordFiles) EXPECT_TRUE(fs::exists(saves / "cundang1" / (std::string(f) + ".json"))) << f;
 }
+
+TEST_F(BeginScreen, ErrorsBeforeASlotIsChosenLandInTheDataFolderLog) {
+    app::Harness h(BeginOptions(data_));
+    h.Advance(0.1);
+    eng::Log::Error("开始界面的错误");
+    const std::string log = ReadBytes(data_ / "currLogList.json");
+    EXPECT_NE(log.find("开始界面的错误"), std::string::npos) << log;
+}

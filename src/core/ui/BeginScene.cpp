@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/AudioManager.h"
+#include "core/ErrorLogOnGUIMyTools.h"
 #include "core/ui/CommonDialogs.h"
 #include "core/ui/Image_close.h"
 #include "core/ui/Panel_begin.h"
@@ -75,4 +76,6 @@ void BuildBeginScene(eng::Scene& scene) {
               "（只读取应答里的日期），用来计算离线的时间。");
     PlaceCommonDialogs(canvas);
     AudioManager::Create(&canvas);
+    // The first scene holds the error-log hook, so errors are kept from the very start.
+    canvas.AddComponent<ErrorLogOnGUIMyTools>();
 }

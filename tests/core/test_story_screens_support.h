@@ -1,0 +1,113 @@
+// The fixture of the story player, settings and error-log viewer tests: the three screens and
+// the common dialogs in a live scene, a fresh data folder with the catalogue loaded, an
+// optional new slot, and off-screen pictures written into the build folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "content/BaseManager.h"
+#include "core/CunDangManager.h"
+#include "core/ErrorLogOnGUIMyTools.h"
+#include "core/MyTool.h"
+#include "core/ui/MainSideScreens.h"
+#include "dialogs_test_support.h"
+#include "engine/Device.h"
+#include "engine/Files.h"
+#include "engine/Png.h"
+#include "engine/Renderer.h"
+#include "engine/test_platform_util.h"
+#include "test_slot_start_support.h"
+
+namespace storytest {
+
+namespace fs = std::filesystem;
+
+class SideScreens : public uitest::UiScene {
+protected:
+    void SetUp() override {
+        dir_ = testutil::FreshDir("side-screens");
+        eng::Files::SetDataDir(dir_);
+        slottest::ClearLiveState();
+        eng::Device::ClearQuitRequest();
+        BaseManager::LoadBaseMessage();
+        build_ = [](eng::Node& canvas) {
+            BuildPanel_JuQing(canvas);
+            BuildPanel_GameSet(canvas);
+            BuildPanel_ErrLog(canvas);
+            AudioManager::Create(&canvas);
+        };
+        UiScene::SetUp();
+        Frame();
+    }
+    void TearDown() override {
+        ErrorLogOnGUIMyTools::RemoveHookForTest();
+        eng::Device::ClearQuitRequest();
+        slottest::ClearLiveState();
+        UiScene::TearDown();
+        eng::Files::SetDataDir({});
+    }
+
+    // A new game in slot 1, as the start screen makes it.
+    void StartSlot() {
+        const auto started = CunDangManager::LoadChuShiMessage("cundang1");
+        ASSERT_TRUE(started.ok) << started.message;
+        Frame();
+    }
+    const fs::path& dir() const { return dir_; }
+
+    // The bytes of every file under the folder, by path relative to it.
+    static std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+        std::map<std::string, std::string> files;
+        std::error_code ec;
+        for (const auto& e : fs::recursive_directory_iterator(folder, ec))
+            if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = ReadBytes(e.path());
+        return files;
+    }
+    static std::string ReadBytes(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+
+    // The scene drawn off-screen into <build>/tests/tmp/side-screen-pictures-*/<name>.png, read back.
+    eng::RgbaImage Shoot(const std::string& name) {
+        eng::RendererOptions o;
+        o.kind = eng::RendererKind::Offscreen;
+        std::string error;
+        auto r = eng::CreateRenderer(o, error);
+        EXPECT_TRUE(r) << error;
+        eng::RgbaImage img;
+        if (!r) return img;
+        e_.Draw(*r, {235, 225, 205, 255});
+        static const fs::path folder = testutil::FreshDir("side-screen-pictures");
+        const std::string file = (folder / (name + ".png")).string();
+        EXPECT_TRUE(r->SaveScreenshot(file));
+        EXPECT_TRUE(eng::LoadPng(file, img, error)) << error;
+        return img;
+    }
+    // Pixels inside the node's rectangle that match.
+    int Count(const eng::RgbaImage& img, const std::string& path, bool (*match)(eng::Color)) {
+        const eng::RectF r = e_.FindPath(path)->WorldRect();
+        int n = 0;
+        for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(img.height, static_cast<int>(r.y + r.h)); ++y)
+            for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(img.width, static_cast<int>(r.x + r.w)); ++x)
+                n += match(img.At(x, y)) ? 1 : 0;
+        return n;
+    }
+    static bool Ink(eng::Color c) { return c.r < 120 && c.g < 100 && c.b < 90; }
+    static bool Red(eng::Color c) { return c.r > 180 && c.g < 80 && c.b < 80; }
+    static bool Blue(eng::Color c) { return c.b > 180 && c.r < 80 && c.g < 80; }
+
+private:
+    fs::path dir_;
+};
+
+}  // namespace storytest

@@ -1,0 +1,127 @@
+// The story player, the settings screen and the error-log viewer as a player reaches them in
+// scene "Main": from the start screen, by clicks only.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/Harness.h"
+#include "core/CunDangManager.h"
+#include "core/ErrorLogOnGUIMyTools.h"
+#include "core/MyTool.h"
+#include "e2e_util.h"
+#include "engine/Log.h"
+#include "engine/Png.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytesOf(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+constexpr const char* kSlot1 = "Canvas/Panel_begin/Image_content/Image_cundang1/comButton";
+constexpr const char* kStory = "Canvas/Panel_JuQing";
+const std::string kStoryContent = "Canvas/Panel_JuQing/Canvas/Image_content/";
+const std::string kSet = "Canvas/Panel_GameSet/Canvas/Image_content/";
+const std::string kLog = "Canvas/Panel_ErrLog/Canvas/Image_content/";
+
+class MainSideScreens : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Log::SetEcho(false);
+        app::SessionOptions o;
+        o.dataDir = data_;
+        o.seed = 5;
+        o.timeUrl = "";
+        h_ = std::make_unique<app::Harness>(o);
+        h_->Advance(0.1);
+        ASSERT_TRUE(h_->Click(kSlot1)) << h_->Click(kSlot1).why;
+        ASSERT_TRUE(h_->RunUntil([&] { return h_->SceneName() == "Main"; }, 5.0));
+        h_->Frame();
+    }
+    void TearDown() override {
+        h_.reset();
+        ErrorLogOnGUIMyTools::RemoveHookForTest();
+        CunDangManager::currCunDangName.clear();
+        CunDangManager::currUserObj = nullptr;
+        eng::Log::SetEcho(true);
+    }
+    void Click(const std::string& path) {
+        const app::Harness::Outcome o = h_->Click(path);
+        ASSERT_TRUE(o) << path << ": " << o.why;
+    }
+    bool Shown(const std::string& path) {
+        const eng::Node* n = h_->Find(path);
+        return n && app::Harness::IsShown(*n, nullptr);
+    }
+    // Reads the story on: waits for the line to wait for a tap, then taps; false past the cap.
+    bool ReadOneLine() {
+        if (!h_->RunUntil([&] { return Shown(kStoryContent + "showTiShi"); }, 30.0)) return false;
+        return static_cast<bool>(h_->Click(kStory));
+    }
+
+    fs::path data_ = e2e::FreshDir("main-side-screens");
+    std::unique_ptr<app::Harness> h_;
+};
+
+}  // namespace
+
+TEST_F(MainSideScreens, TheStoryPlaysTheOpeningThenTheGuideWithItsPart) {
+    const app::Harness::Outcome shot = h_->Screenshot((data_ / "main_menu.png").string());
+    EXPECT_TRUE(shot) << shot.why;
+    Click("Canvas/Panel_mainMenu/btn_juqing");
+    ASSERT_TRUE(Shown(kStory));
+    EXPECT_EQ(h_->Texts(kStoryContent + "showTitle"), "剧情");
+    for (int i = 0; i < 9; ++i) ASSERT_TRUE(ReadOneLine()) << i;
+    EXPECT_FALSE(Shown(kStory));
+    ASSERT_TRUE(h_->RunUntil([&] { return Shown(kStory); }, 2.0));  // the guide, a second later
+    EXPECT_EQ(h_->Texts(kStoryContent + "showTitle"), "新手指引");
+    ASSERT_TRUE(ReadOneLine());
+    ASSERT_TRUE(h_->RunUntil([&] { return Shown(kStoryContent + "showTiShi"); }, 30.0));
+    EXPECT_NE(h_->Texts(kStoryContent + "showContent").find("\n获得：狼大脑 × 1"), std::string::npos);
+    const std::string parts = ReadBytesOf(data_ / "cundang1" / "currBuJianList.json");
+    EXPECT_NE(parts.find("狼大脑"), std::string::npos);
+}
+
+TEST_F(MainSideScreens, SettingsSaveTheMusicVolume) {
+    Click("Canvas/Panel_mainMenu/btn_gameset");
+    ASSERT_TRUE(Shown("Canvas/Panel_GameSet"));
+    EXPECT_EQ(h_->Texts(kSet + "comSlider_withText2/comText"), "3 / 10");
+    // A press at 70 % of the music slider's track sets it to 7.
+    eng::Node* slider = h_->Find(kSet + "comSlider_withText2");
+    ASSERT_TRUE(slider);
+    const eng::RectF r = slider->WorldRect();
+    eng::InputEvent press;
+    press.type = eng::InputType::PointerDown;
+    press.x = r.x + r.w * 0.7f;
+    press.y = r.y + r.h / 2;
+    h_->engine().HandleInput(press);
+    eng::InputEvent up = press;
+    up.type = eng::InputType::PointerUp;
+    h_->engine().HandleInput(up);
+    EXPECT_EQ(h_->Texts(kSet + "comSlider_withText2/comText"), "7 / 10");
+    Click(kSet + "comButton_save");
+    EXPECT_FALSE(Shown("Canvas/Panel_GameSet"));
+    EXPECT_NE(ReadBytesOf(data_ / "cundang1" / "currUserObj.json").find("\"Vol_background\":7"), std::string::npos);
+}
+
+TEST_F(MainSideScreens, TheErrorLogShowsWhatWentWrongAndClears) {
+    Click("Canvas/Panel_mainMenu/btn_errlog");
+    EXPECT_EQ(h_->Texts(kLog + "showCount"), "<color=#5B5B5B>暂无错误日志</color>");
+    Click("Canvas/Panel_ErrLog/Image_close");
+    eng::Log::Error("读取物品时产生了错误：bad row");
+    Click("Canvas/Panel_mainMenu/btn_errlog");
+    EXPECT_NE(h_->Texts(kLog + "comScrollText").find("读取物品时产生了错误：bad row"), std::string::npos);
+    EXPECT_NE(h_->Texts(kLog + "showCount").find("当前第 <color=blue>1</color> 条"), std::string::npos);
+    const std::string file = (data_ / "main_error_log.png").string();
+    const app::Harness::Outcome shot = h_->Screenshot(file);
+    EXPECT_TRUE(shot) << shot.why;
+    Click(kLog + "comButton3");
+    EXPECT_EQ(h_->Texts("Canvas/Image_Waring/comText"), "<color=red>已经是最后一条了</color>");
+    Click(kLog + "comButton1");
+    EXPECT_EQ(h_->Texts(kLog + "showCount"), "<color=#5B5B5B>暂无错误日志</color>");
+}
