@@ -1,0 +1,142 @@
+// A running engine with the battle screen of scene "Fire", an empty run record and fight
+// outcome, a player at level 30, a scripted random stream and small monster builders.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/FireModelManager.h"
+#include "battle/Panel_fire.h"
+#include "battle/one_fire_prefab.h"
+#include "core/CunDangManager.h"
+#include "core/PoolMgr.h"
+#include "core/core_test_support.h"
+#include "engine/Engine.h"
+#include "engine/Guid.h"
+#include "engine/Random.h"
+#include "core/MyTool.h"
+#include "engine/Text.h"
+
+namespace battletest {
+
+inline Ref<GuaiWu> Mon(const std::string& name, int hp, int level = 10) {
+    auto g = New<GuaiWu>();
+    g->Id = eng::NewGuid();
+    g->GName = name;
+    g->GName_base = name;
+    g->GType = "普通";
+    g->GSort = "人类";
+    g->GTiXing = "中";
+    g->GLevel = level;
+    g->GXue_max = hp;
+    g->GSkillList_BeiDong = NewList<Ref<Skill::Skill_BeiDong>>();
+    g->GSkillList_ZhuDong = NewList<Ref<Skill::Skill_ZhuDong>>();
+    g->GSkillList_BeiDong2 = NewList<Ref<Skill::Skill_BeiDong>>();
+    return g;
+}
+
+inline Ref<Skill::Skill_BeiDong> Passive(const std::string& base, float value, const std::string& group = "战斗") {
+    auto p = New<Skill::Skill_BeiDong>();
+    p->SType = group;
+    p->SkillName = base;
+    p->SkillName_base = base;
+    p->SValue = value;
+    return p;
+}
+
+inline Ref<Skill::SkillState> State(const std::string& name, const std::string& type, float val, float seconds) {
+    auto s = New<Skill::SkillState>();
+    s->StateName = name;
+    s->StateType = type;
+    s->StateVal = val;
+    s->StateSeconds = seconds;
+    s->StateGaiLv = 100;
+    return s;
+}
+
+inline Ref<Skill::Skill_ZhuDong> Active(const std::string& name, const std::string& target, int val, int priority = 1) {
+    auto s = New<Skill::Skill_ZhuDong>();
+    s->SName = name;
+    s->SType = "伤害";
+    s->SDuiXiang = target;
+    s->SShangHai_type = "物理";
+    s->SShangHai_val = val;
+    s->SMuBiaoCount_min = 1;
+    s->SMuBiaoCount_max = 1;
+    s->SYouXianJi = priority;
+    s->SCD = 3.0f;
+    s->SXiaoHao = 20;
+    s->SState_list = NewList<Ref<Skill::SkillState>>();
+    return s;
+}
+
+class BattleTest : public coretest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        PoolMgr::GetInstrance().poolDic.clear();
+        PoolMgr::GetInstrance().poolObj.Reset();
+        rnd = std::make_shared<eng::ScriptedRandom>();
+        scope_ = std::make_unique<eng::ScopedGameRandom>(rnd);
+        engine().RegisterScene("Fire", [](eng::Scene& s) {
+            eng::Node& canvas = s.CreateRoot("Canvas");
+            eng::Node& panel = canvas.AddChild("Panel_fire");
+            Panel_fire& p = panel.AddComponent<Panel_fire>();
+            p.tran_FireModelContent_left = &panel.AddChild("left");
+            p.tran_FireModelContent_right = &panel.AddChild("right");
+        });
+        engine().StartScene("Fire");
+        run = New<FireModel::TanSuoModel>();
+        run->CurrNengLiNameList = NewList<Str>();
+        CunDangManager::currTanSuoModel_temp = run;
+        jieSuan = New<FireModel::FireJieSuanModel>();
+        CunDangManager::currFireJieSuan_temp = jieSuan;
+        auto user = New<User>();
+        user->ULevel = 30;
+        user->UGameSetObj = New<User::UGameSet>();
+        user->UGameSetObj->Value_KaiQiLingXia = 0;
+        user->UGameSetObj->Value_GuanBiLingXia = 100;
+        CunDangManager::currUserObj = user;
+    }
+    void TearDown() override {
+        CunDangManager::currTanSuoModel_temp = nullptr;
+        CunDangManager::currFireJieSuan_temp = nullptr;
+        scope_.reset();
+        EngineTest::TearDown();
+    }
+
+    Panel_fire& panel() { return *engine().FindPath("Canvas/Panel_fire")->GetComponent<Panel_fire>(); }
+
+    // A combatant of that monster on the field.
+    one_fire_prefab& Add(const Ref<GuaiWu>& g, const std::string& side) {
+        return panel().AddOneFireModel(FireModelManager::GetFireModelByGuaiWuObj(g, side, nullptr));
+    }
+    void Roll(std::initializer_list<double> values) {
+        for (double v : values) rnd->Push(v);
+    }
+    // The floating texts shown on a combatant, oldest first.
+    static std::vector<std::string> Texts(const one_fire_prefab& f) {
+        std::vector<std::string> out;
+        if (!f.tran_content_showText) return out;
+        for (int i = 0; i < f.tran_content_showText->ChildCount(); ++i) {
+            if (auto* t = f.tran_content_showText->GetChild(i)->GetComponent<eng::Text>()) out.push_back(t->text);
+        }
+        return out;
+    }
+    static std::string LastText(const one_fire_prefab& f) {
+        const auto all = Texts(f);
+        return all.empty() ? std::string() : all.back();
+    }
+
+    std::shared_ptr<eng::ScriptedRandom> rnd;
+    Ref<FireModel::TanSuoModel> run;
+    Ref<FireModel::FireJieSuanModel> jieSuan;
+
+private:
+    std::unique_ptr<eng::ScopedGameRandom> scope_;
+};
+
+}  // namespace battletest
