@@ -1,8 +1,12 @@
 #include "battle/FireTemplates.h"
 
+#include <utility>
+
+#include "battle/FireMarkers.h"
 #include "battle/Panel_fire.h"
 #include "battle/one_fire_prefab.h"
 #include "engine/Button.h"
+#include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
@@ -28,15 +32,46 @@ void BuildCard(eng::Node& root) {
     root.AddComponent<one_fire_prefab>();
 }
 
-void BuildPopUp(eng::Node& root) { root.AddComponent<eng::Text>(); }
+// Each marker keeps one label, which is where its combatant writes what it shows.
+void BuildShowText(eng::Node& root) {
+    root.rect().sizeDelta = {200.f, 50.f};
+    root.AddComponent<eng::Text>();
+    root.AddComponent<one_showText_prefab>();
+}
+
+void BuildShowSkill(eng::Node& root) {
+    root.rect().sizeDelta = {240.f, 60.f};
+    root.AddComponent<eng::Image>();
+    root.AddChild("Image_background").AddChild("Text").AddComponent<eng::Text>();
+    root.AddComponent<one_showSkill_prefab>();
+}
+
+void BuildShowImg(eng::Node& root) {
+    root.rect().sizeDelta = {60.f, 60.f};
+    root.AddComponent<eng::Image>();
+    root.AddComponent<eng::Text>();
+    root.AddComponent<one_showImg_prefab>();
+}
+
+void BuildShowHuDun(eng::Node& root) {
+    root.rect().sizeDelta = {40.f, 40.f};
+    root.AddComponent<eng::Image>();
+    root.AddComponent<eng::Text>();
+    root.AddComponent<one_showHuDun_prefab>();
+}
 
 }  // namespace
 
 void RegisterFireTemplates(eng::Resources& resources) {
     if (!resources.Has(Panel_fire::kFirePrefab)) resources.Register(Panel_fire::kFirePrefab, BuildCard);
-    for (const char* path : {one_fire_prefab::kShowTextPrefab, one_fire_prefab::kShowSkillPrefab,
-                             one_fire_prefab::kShowImgPrefab, one_fire_prefab::kShowHuDunPrefab}) {
-        if (!resources.Has(path)) resources.Register(path, BuildPopUp);
+    const std::pair<const char*, void (*)(eng::Node&)> markers[] = {
+        {one_fire_prefab::kShowTextPrefab, BuildShowText},
+        {one_fire_prefab::kShowSkillPrefab, BuildShowSkill},
+        {one_fire_prefab::kShowImgPrefab, BuildShowImg},
+        {one_fire_prefab::kShowHuDunPrefab, BuildShowHuDun},
+    };
+    for (const auto& [path, build] : markers) {
+        if (!resources.Has(path)) resources.Register(path, build);
     }
 }
 

@@ -1,6 +1,6 @@
 // The battle's pooled templates: the combatant card and its pop-ups (floating text, skill
-// banner, hurt/heal/buff image, shield badge). Each pop-up is a node with a Text that carries
-// what it shows; the battle visuals give them their looks and animation.
+// banner, hurt/heal/buff image, shield badge). Each marker has one Text that carries what it
+// shows and its marker component for placing and rising.
 #pragma once
 
 namespace eng {

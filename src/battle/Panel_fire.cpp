@@ -6,11 +6,13 @@
 #include <stdexcept>
 
 #include "battle/FireTemplates.h"
+#include "battle/content_ShowGuaiWuMsg.h"
 #include "battle/one_fire_prefab.h"
 #include "engine/Engine.h"
 #include "content/GuaiWuManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
+#include "core/ui/comScrollText.h"
 #include "engine/Node.h"
 
 namespace {
@@ -135,19 +137,27 @@ one_fire_prefab& Panel_fire::AddOneFireModel(const Ref<FireModel>& currFireM) {
 void Panel_fire::AddOneXiaoXi(const std::string& xiaoXi) {
     list_Message->insert(list_Message->begin(), Str(xiaoXi));
     if (list_Message->size() >= 20) list_Message->erase(list_Message->begin() + 19);
+    LoadXiaoXi();
 }
 
-void Panel_fire::CheckAndOpenZhanDouJieSuanForm() { ++countZhanDouJieSuanCheck; }
-
-void Panel_fire::QieHuanLingXia(bool /*isWaring*/) {
-    if (isJiHuoLingXia) {
-        isJiHuoLingXia = false;
-        return;
+void Panel_fire::LoadXiaoXi() {
+    if (!class_showMessage) {
+        if (eng::Node* n = node().Find("Image_content/Canvas2/Canvas1/content_message/comScrollText")) {
+            class_showMessage = n->GetComponent<comScrollText>();
+        }
     }
-    const auto& user = CunDangManager::currUserObj;
-    if (user && user->UNengLiang_curr > 9) isJiHuoLingXia = true;
+    if (!class_showMessage) return;
+    std::string text;
+    for (std::size_t i = 0; i < list_Message->size(); ++i) {
+        if (i) text += "\n";
+        text += (*list_Message)[i].str();
+    }
+    class_showMessage->setCurrTextShow(text);
 }
 
 void Panel_fire::OpenShowFireModelMessageForm(const Ref<FireModel>& fm) {
     showMessageFireModelId = fm ? fm->Id.str() : std::string();
+    if (!fm || !tran_ShowGuaiWuMsg) return;
+    tran_ShowGuaiWuMsg->SetActive(true);
+    if (auto* popUp = tran_ShowGuaiWuMsg->GetComponent<content_ShowGuaiWuMsg>()) popUp->LoadGuaiWuMessage(fm, this);
 }

@@ -1,10 +1,10 @@
-// The battle screen of scene "Fire". This holds what the combatants read and call: the two
-// sides, the combatant objects by Id, the battle-wide flags, the auras and effective
-// attributes, the battle log and adding a combatant in the middle of a fight. Building the
-// sides, the banner, the end of the fight and the commands are added by the screen itself.
+// The battle screen of scene "Fire": builds both sides from the run record, holds what the
+// combatants read and call (sides, objects by Id, battle-wide flags, auras, the log, joining
+// mid-fight), offers the three commands, watches for a stalled fight and decides its end.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -14,14 +14,31 @@
 #include "core/records/RecordBase.h"
 
 class one_fire_prefab;
+class comScrollText;
+struct Goods;
+struct BuJian;
+namespace eng {
+class Button;
+class Slider;
+class Text;
+}
 
 class Panel_fire : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_fire)
 public:
     static constexpr const char* kFirePrefab = "Prefabs/Fire/one_fire_prefab";
 
+    eng::Text* text_showTitle = nullptr;
     eng::Node* tran_FireModelContent_left = nullptr;
     eng::Node* tran_FireModelContent_right = nullptr;
+    eng::Node* tran_ShowGuaiWuMsg = nullptr;
+    eng::Button* btn1 = nullptr;
+    eng::Text* btn1_text = nullptr;
+    eng::Button* btn2 = nullptr;
+    eng::Node* tran_btn3 = nullptr;
+    eng::Slider* slider_nengliang = nullptr;
+    eng::Text* text_slider_nengliang = nullptr;
+    comScrollText* class_showMessage = nullptr;
 
     List<Ref<FireModel>> list_FireModel_wo = NewList<Ref<FireModel>>();
     List<Ref<FireModel>> list_FireModel_di = NewList<Ref<FireModel>>();
@@ -34,6 +51,9 @@ public:
     List<Str> list_Message = NewList<Str>();
     Ref<FireModel> currFireModel_zhujiao;
     bool isJiHuoLingXia = false;
+    float time_JiHuoLingXia_leiji = 0.0f;
+    int everySecondXiaoHao = 0;
+    int lingXiaHuiFuBeiLv = 0;
 
     // Run abilities of the fight.
     bool hasYuLuJunZhan = false, hasShengMingGongXiang = false, hasBuSiMengYou = false, hasJuanZhouDaShi = false,
@@ -47,8 +67,14 @@ public:
     bool isLiLian = false;
     float currWaitTime_tot = 0.0f;
 
-    // What the screen has been asked that it shows elsewhere: the combatant of the detail
-    // pop-up and how often the end-of-fight check ran.
+    // Set once the sides were built from the run record: only such a fight has an outcome
+    // to write back, so the stall watch and the end of the fight act only then.
+    bool isLoadFromCunDang = false;
+    // The end of the fight has been decided; a later check (a death later in the same action)
+    // must not tally the rewards a second time.
+    bool isJieSuan = false;
+
+    // The combatant last shown in the detail pop-up and how often the end-of-fight check ran.
     std::string showMessageFireModelId;
     int countZhanDouJieSuanCheck = 0;
 
@@ -66,15 +92,53 @@ public:
     void CheckAndAddGuangHuan(int type, const std::string& name, int value);
     int GetShuXingByType(const std::string& type, const Ref<FireModel>& currFireModel_temp) const;
 
+    // ---- commands (Panel_fireCommands.cpp) ----------------------------------------------
+    // The scroll picker lives with the item screens; whoever assembles the scene hands it
+    // in. It gets the chosen bag item back through the callback.
+    static inline std::function<void(Panel_fire&, std::function<void(const Ref<Goods>&)>)> openJuanZhouPicker;
+    List<Ref<BuJian>> list_XinZang;
+    int cheTuiXiaoHao = 0;
+    int chengGongLv = 0;
+    void LoadNengLiangMessage();
+    void LoadLingXiaBtnShow();
+    void LoadLingXiaValues();
+    void DoLingXiaStep(float dt);
+    void OnClickLingXia();
+    void OnClickJuanZhou();
+    void UseJuanZhou(const Ref<Goods>& s);
+    void OnClickCheTui();
+    void DoCheTui(bool sure);
+
+    // ---- building the fight ------------------------------------------------------------
+    void LoadChuShiMessage();
+    // Builds both sides from the run record; false (and logged) when it has no player's combatant.
+    bool LoadFireModelListFromCunDang();
+    void ChuLiYeShouZhiYouJiaCheng(const Ref<FireModel>& currFTemp);
+    void LoadFireMainMessage(const List<Ref<FireModel>>& list_fireModel);
+    void LoadFireModelList();
+
     // ---- fight events --------------------------------------------------------------------
     // Adds a combatant to the running fight: its side list, an object from the pool in the
     // side's container, the map by Id and the combatant's set-up. A taken Id throws.
     one_fire_prefab& AddOneFireModel(const Ref<FireModel>& currFireM);
     // Newest line first, at most 19 lines.
     void AddOneXiaoXi(const std::string& xiaoXi);
-    // The end-of-fight check; the result screen belongs to the battle screen proper.
+    // Draws the log, newest line first, in the log box.
+    void LoadXiaoXi();
+    // The end-of-fight check: with one side wiped out, writes the outcome into the run record
+    // and goes back to the run screen. Counted in countZhanDouJieSuanCheck.
     void CheckAndOpenZhanDouJieSuanForm();
     // The 灵匣 heal: off when on; on when the player's energy is above 9; otherwise unchanged.
     void QieHuanLingXia(bool isWaring);
     void OpenShowFireModelMessageForm(const Ref<FireModel>& fm);
+
+protected:
+    void Start() override;
+    void Update(float dt) override;
+
+private:
+    void BindCommands(eng::Node& content);
+    void ShowBannerThen(const std::string& text, std::function<void()> then);
+    void JieSuanLiLian(bool lost);
+    void JieSuanTanSuo(bool lost, const List<Ref<FireModel>>& living_wo);
 };

@@ -1,0 +1,134 @@
+#include "battle/FireMarkers.h"
+
+#include <regex>
+
+#include "core/MyTool.h"
+#include "core/PoolMgr.h"
+#include "engine/Image.h"
+#include "engine/Node.h"
+#include "engine/Text.h"
+
+namespace {
+
+constexpr int kLefts[] = {-130, -120, -110, 10, 20, 30, 40, 50, 60, 70};
+constexpr int kTops[] = {40, 50, 60, 80, 90, 100};
+
+bool IsWholeNumber(const std::string& s) {
+    static const std::regex number("[+-]?[0-9]+");
+    return std::regex_match(s, number);
+}
+
+void SetSprite(eng::Node& n, const std::string& sprite) {
+    if (auto* img = n.GetComponent<eng::Image>()) img->sprite = sprite;
+}
+
+void BackToPool(eng::Node& n) { PoolMgr::GetInstrance().PushObj(n); }
+
+}  // namespace
+
+namespace fire {
+
+std::string SpriteOf(const std::string* const table, int count, int kind) {
+    return kind >= 0 && kind < count ? table[kind] : std::string();
+}
+
+}  // namespace fire
+
+void one_showText_prefab::LoadShowText(const std::string& text) {
+    if (auto* t = node().GetComponentInChildren<eng::Text>(true)) t->text = text;
+    if (IsWholeNumber(MyTool::RemoveStripHtml(text))) {
+        currLeft = static_cast<float>(kLefts[MyTool::RollDianOne(0, 9)]);
+        currTop = static_cast<float>(kTops[MyTool::RollDianOne(0, 5)]);
+    } else {
+        currLeft = -60.f;
+        currTop = 70.f;
+    }
+    muBiaoTop = currTop - 70.f;
+    MyTool::LeftTop(node(), currLeft, currTop);
+    time_showSkill_tot = 0.f;
+    isShowing = true;
+}
+
+void one_showText_prefab::FixedUpdate(float dt) {
+    if (!isShowing) return;
+    time_showSkill_tot += dt;
+    if (time_showSkill_tot <= 0.015f) return;
+    time_showSkill_tot = 0.f;
+    currTop -= 1.f;
+    MyTool::LeftTop(node(), currLeft, currTop);
+    if (currTop < muBiaoTop) {
+        isShowing = false;
+        BackToPool(node());
+    }
+}
+
+void one_showSkill_prefab::LoadShowSkillMessage(const std::string& skillName, int borderColor) {
+    static const char* const kColours[] = {"black", "red", "#006000", "blue", "#A020F0", "#642100"};
+    const std::string borders[] = {border_black, border_red, border_green, border_blue, border_zi, border_zong};
+    SetSprite(node(), fire::SpriteOf(borders, 6, borderColor));
+    const std::string colour = borderColor >= 0 && borderColor < 6 ? kColours[borderColor] : "";
+    if (eng::Node* label = node().Find("Image_background/Text")) {
+        if (auto* t = label->GetComponent<eng::Text>()) t->text = "<color=" + colour + ">" + skillName + "</color>";
+    }
+    currLeft = -40.f;
+    currTop = 30.f;
+    MyTool::LeftTop(node(), currLeft, currTop);
+    time_showSkill_tot = 0.f;
+    isShowing = true;
+}
+
+void one_showSkill_prefab::FixedUpdate(float dt) {
+    if (!isShowing) return;
+    time_showSkill_tot += dt;
+    if (time_showSkill_tot <= 0.015f) return;
+    time_showSkill_tot = 0.f;
+    currTop -= 2.f;
+    MyTool::LeftTop(node(), currLeft, currTop);
+    if (currTop < -40.f) {
+        isShowing = false;
+        BackToPool(node());
+    }
+}
+
+void one_showImg_prefab::loadImgShow(int type) {
+    const std::string sprites[] = {currImg_shoushang, currImg_huifu, currImg_zengyi};
+    SetSprite(node(), fire::SpriteOf(sprites, 3, type));
+    leftPostion = 35.f;
+    topPosition = 30.f;
+    MyTool::LeftTop(node(), leftPostion, topPosition);
+    time_cd_tot = 0.f;
+    isShowing = true;
+}
+
+void one_showImg_prefab::Update(float dt) {
+    if (!isShowing) return;
+    time_cd_tot += dt;
+    if (time_cd_tot < 0.02f) return;
+    time_cd_tot = 0.f;
+    topPosition -= 1.f;
+    MyTool::LeftTop(node(), leftPostion, topPosition);
+    if (topPosition <= -10.f) {
+        isShowing = false;
+        BackToPool(node());
+    }
+}
+
+void one_showHuDun_prefab::LoadShowHuDun(int colorType) {
+    const std::string sprites[] = {color_red, color_yellow, color_zi, color_blue, color_green, color_zong};
+    SetSprite(node(), fire::SpriteOf(sprites, 6, colorType));
+}
+
+void one_showHuDun_prefab::CloseShowHuDun() { BackToPool(node()); }
+
+void HideForSeconds::LoadShow() {
+    currSescond = showSeconds;
+    isCounting = true;
+}
+
+void HideForSeconds::Update(float dt) {
+    if (!isCounting) return;
+    currSescond -= dt;
+    if (currSescond > 0.f) return;
+    isCounting = false;
+    node().SetActive(false);
+}

@@ -1,0 +1,45 @@
+#include <string>
+
+#include "core/ui/Image_close.h"
+#include "core/ui/UiKit.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "screens/Panel_BuJianEdit.h"
+
+namespace {
+
+// Two columns of buttons under the text box; the captions the load does not set are these.
+void BuildButtons(eng::Node& content) {
+    const char* captions[] = {"",
+                              "<color=#006030>强 化</color>",
+                              "",
+                              "<color=#5B00AE>融 合</color>",
+                              "<color=#842B00>消除排异</color>",
+                              "",
+                              "<color=#A23400>重置属性</color>"};
+    for (int i = 0; i < 7; ++i) {
+        const float x = 40.f + static_cast<float>(i % 2) * 450.f;
+        const float y = 1010.f + static_cast<float>(i / 2) * 115.f;
+        uikit::ButtonNode(content, "comButton" + std::to_string(i + 1), x, y, 420.f, 100.f, captions[i], 40);
+    }
+}
+
+}  // namespace
+
+eng::Node& BuildPanel_BuJianEdit(eng::Node& canvas) {
+    eng::Node& root = uikit::Fill(canvas, "Panel_BuJianEdit");
+    root.AddComponent<eng::Image>(uikit::Colors().dim);
+    root.blocksPointer = true;
+    eng::Node& inner = uikit::Fill(root, "Canvas");
+    eng::Node& content = uikit::Panel(inner, "Image_content", 60.f, 180.f, 960.f, 1500.f);
+    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 20.f, 780.f, 80.f, "部件编辑", 48);
+    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    uikit::ScrollText(content, "comScrollText", 40.f, 115.f, 880.f, 870.f, 34);
+    BuildButtons(content);
+    eng::Node& close = uikit::ButtonNode(root, "Image_close", 920.f, 196.f, 90.f, 90.f, "×", 56);
+    close.AddComponent<Image_close>();
+
+    root.AddComponent<Panel_BuJianEdit>();
+    root.SetActive(false);
+    return root;
+}

@@ -1,0 +1,56 @@
+#include <string>
+
+#include "core/ui/CommonControls.h"
+#include "core/ui/Image_close.h"
+#include "core/ui/UiKit.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "engine/ui/Slider.h"
+#include "screens/Panel_BuJianEdit.h"
+#include "screens/Panel_BuJianShuXingSelect.h"
+#include "screens/Panel_MyMessage.h"
+#include "screens/one_bujian_prefab.h"
+
+namespace {
+
+// The load bar shows a percentage; the player reads it, never drags it.
+void BuildLoadBar(eng::Node& content) {
+    eng::Node& bar = uikit::SliderNode(content, "comSlider_fuhe", 40.f, 870.f, 640.f, 60.f);
+    auto* slider = bar.GetComponent<eng::Slider>();
+    slider->SetMinValue(0.f);
+    slider->SetMaxValue(100.f);
+    slider->interactable = false;
+    uikit::Label(bar, "comText", 660.f, -5.f, 260.f, 70.f, "", 36, eng::TextAnchor::MiddleLeft);
+}
+
+}  // namespace
+
+eng::Node& BuildPanel_MyMessage(eng::Node& canvas) {
+    RegisterOne_bujian_prefab();
+
+    eng::Node& root = uikit::Fill(canvas, "Panel_MyMessage");
+    root.AddComponent<eng::Image>(uikit::Colors().dim);
+    root.blocksPointer = true;
+    eng::Node& inner = uikit::Fill(root, "Canvas");
+    eng::Node& content = uikit::Panel(inner, "Image_content", 40.f, 100.f, 1000.f, 1720.f);
+    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 20.f, 820.f, 80.f, "灵匣信息", 48);
+    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    BuildcomButtonGroup(content, "comButtonGroup", 40.f, 110.f, 920.f, 90.f, {"综合", "战斗", "技能", "共鸣"});
+    uikit::ScrollText(content, "comScrollText", 40.f, 215.f, 920.f, 630.f, 34);
+    BuildLoadBar(content);
+    uikit::ScrollList(content, "Scroll View", 40.f, 950.f, 920.f, 610.f);
+    uikit::ButtonNode(content, "comButton_TiShengNengLi", 300.f, 1585.f, 400.f, 100.f, "<color=#5B00AE>能力提升</color>", 42);
+    eng::Node& close = uikit::ButtonNode(root, "Image_close", 940.f, 116.f, 90.f, 90.f, "×", 56);
+    close.AddComponent<Image_close>();
+
+    root.AddComponent<Panel_MyMessage>();
+    root.SetActive(false);
+    return root;
+}
+
+void PlaceProfileScreens(eng::Node& canvas) {
+    BuildPanel_MyMessage(canvas);
+    BuildPanel_BuJianEdit(canvas);
+    BuildPanel_BuJianShuXingSelect(canvas);
+}

@@ -1,0 +1,73 @@
+#include "core/ui/Image_close.h"
+#include "core/ui/UiKit.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Resources.h"
+#include "engine/Text.h"
+#include "screens/Panel_RongHeShou.h"
+
+namespace {
+
+constexpr float kRowWidth = 920.f;
+
+// One part type: the fused part above, the chosen skill below; the whole row is the button.
+void BuildBuJianRow(eng::Node& root) {
+    root.rect().sizeDelta = {kRowWidth, 120.f};
+    root.AddComponent<eng::Image>(uikit::Colors().field, "panel");
+    root.AddComponent<eng::Button>();
+    uikit::Label(root, "Text_up", 20.f, 6.f, kRowWidth - 40.f, 54.f, "", 34, eng::TextAnchor::MiddleLeft);
+    uikit::Label(root, "Text_down", 20.f, 60.f, kRowWidth - 40.f, 54.f, "", 30, eng::TextAnchor::MiddleLeft);
+}
+
+// A candidate: its caption and a choose button.
+void BuildSelectRow(eng::Node& root) {
+    root.rect().sizeDelta = {800.f, 130.f};
+    root.AddComponent<eng::Image>(uikit::Colors().field, "panel");
+    uikit::Label(root, "comText", 20.f, 5.f, 570.f, 120.f, "", 32, eng::TextAnchor::MiddleLeft);
+    uikit::ButtonNode(root, "Image_doSelect", 610.f, 25.f, 170.f, 80.f, "选 择", 36);
+}
+
+void Register(const char* path, void (*builder)(eng::Node&)) {
+    eng::Resources& resources = eng::Engine::Current().resources();
+    if (!resources.Has(path)) resources.Register(path, builder);
+}
+
+// The dimmed, pointer-blocking screen with its content panel, title and close control.
+eng::Node& Frame(eng::Node& canvas, const char* name, const char* title, float y, float h, eng::Node*& content) {
+    eng::Node& root = uikit::Fill(canvas, name);
+    root.AddComponent<eng::Image>(uikit::Colors().dim);
+    root.blocksPointer = true;
+    eng::Node& inner = uikit::Fill(root, "Canvas");
+    content = &uikit::Panel(inner, "Image_content", 40.f, y, 1000.f, h);
+    eng::Node& t = uikit::Label(*content, "showTitle", 40.f, 20.f, 820.f, 80.f, title, 48);
+    t.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    eng::Node& close = uikit::ButtonNode(root, "Image_close", 940.f, y + 16.f, 90.f, 90.f, "×", 56);
+    close.AddComponent<Image_close>();
+    return root;
+}
+
+}  // namespace
+
+eng::Node& BuildPanel_RongHeShou(eng::Node& canvas) {
+    Register(Panel_RongHeShou::kRowPrefab, BuildBuJianRow);
+    eng::Node* content = nullptr;
+    eng::Node& root = Frame(canvas, "Panel_RongHeShou", "融合兽", 100.f, 1720.f, content);
+    uikit::ScrollText(*content, "comScrollText", 40.f, 120.f, kRowWidth, 700.f, 32);
+    uikit::ScrollList(*content, "Scroll View", 40.f, 840.f, kRowWidth, 840.f);
+    root.AddComponent<Panel_RongHeShou>();
+    root.SetActive(false);
+    return root;
+}
+
+eng::Node& BuildPanel_RongHeShouJiHuo(eng::Node& canvas) {
+    Register(Panel_RongHeShouJiHuo::kRowPrefab, BuildSelectRow);
+    eng::Node* content = nullptr;
+    eng::Node& root = Frame(canvas, "Panel_RongHeShouJiHuo", "融合兽技能", 200.f, 1500.f, content);
+    uikit::ScrollText(*content, "comScrollText", 40.f, 120.f, kRowWidth, 560.f, 32);
+    uikit::ButtonNode(*content, "comButton", 320.f, 700.f, 360.f, 110.f, "刷新技能", 42);
+    uikit::ScrollList(*content, "Scroll View", 100.f, 840.f, 800.f, 620.f);
+    root.AddComponent<Panel_RongHeShouJiHuo>();
+    root.SetActive(false);
+    return root;
+}

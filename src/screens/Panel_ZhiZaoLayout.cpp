@@ -1,0 +1,55 @@
+#include <string>
+
+#include "core/ui/CommonControls.h"
+#include "core/ui/Image_close.h"
+#include "core/ui/UiKit.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "engine/ui/Slider.h"
+#include "screens/Panel_ZhiZao.h"
+#include "screens/Panel_ZhiZao_JinDu.h"
+#include "screens/one_obj_prefab.h"
+
+namespace {
+
+// The progress bar covers the whole screen body, so nothing else can be pressed during a craft.
+void BuildJinDu(eng::Node& content) {
+    eng::Node& bar = uikit::Fill(content, "Image_JinDu");
+    bar.AddComponent<eng::Image>(uikit::Colors().dim);
+    bar.blocksPointer = true;
+    uikit::Panel(bar, "Image_bg", 90.f, 660.f, 820.f, 360.f);
+    uikit::Label(bar, "comText", 130.f, 700.f, 740.f, 90.f, "", 40);
+    eng::Node& slider = uikit::SliderNode(bar, "comSlider_onlyshow", 130.f, 830.f, 740.f, 70.f);
+    auto& s = *slider.GetComponent<eng::Slider>();
+    s.interactable = false;
+    s.SetMaxValue(static_cast<float>(Panel_ZhiZao_JinDu::kFull));
+    uikit::ButtonNode(bar, "Image_close", 810.f, 676.f, 80.f, 80.f, "×", 52);
+    bar.AddComponent<Panel_ZhiZao_JinDu>();
+    bar.SetActive(false);
+}
+
+}  // namespace
+
+eng::Node& BuildPanel_ZhiZao(eng::Node& canvas) {
+    RegisterOne_obj_prefab();
+
+    eng::Node& root = uikit::Fill(canvas, "Panel_ZhiZao");
+    root.AddComponent<eng::Image>(uikit::Colors().dim);
+    root.blocksPointer = true;
+    eng::Node& inner = uikit::Fill(root, "Canvas");
+    eng::Node& content = uikit::Panel(inner, "Image_content", 40.f, 100.f, 1000.f, 1720.f);
+    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 20.f, 820.f, 80.f, "制造", 46);
+    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    BuildcomButtonGroup(content, "comButtonGroup", 40.f, 115.f, 920.f, 90.f, {"装备", "战斗卷轴", "药品", "传送卷轴", "其它"});
+    uikit::ScrollList(content, "Scroll View", 50.f, 225.f, 900.f, 760.f);
+    uikit::ScrollText(content, "comScrollText", 50.f, 1005.f, 900.f, 520.f, 36);
+    uikit::ButtonNode(content, "comButton1", 120.f, 1565.f, 340.f, 110.f, "制 造", 44);
+    uikit::ButtonNode(content, "comButton2", 540.f, 1565.f, 340.f, 110.f, "分 解", 44);
+    BuildJinDu(content);
+    eng::Node& close = uikit::ButtonNode(root, "Image_close", 940.f, 116.f, 90.f, 90.f, "×", 56);
+    close.AddComponent<Image_close>();
+
+    root.AddComponent<Panel_ZhiZao>();
+    root.SetActive(false);
+    return root;
+}

@@ -1,0 +1,135 @@
+// The fixture of the follower list and training-coin exchange tests: both screens and the
+// common dialogs in a live scene, a new slot in a fresh data folder, and helpers that give the
+// player followers and a fused brain part and read back what was written.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/BaseManager.h"
+#include "content/GuaiWuManager.h"
+#include "core/MyTool.h"
+#include "core/SaveSlots.h"
+#include "core/dialogs_test_support.h"
+#include "core/test_slot_start_support.h"
+#include "engine/Audio.h"
+#include "engine/Files.h"
+#include "engine/Guid.h"
+#include "engine/test_platform_util.h"
+#include "engine/ui/InputField.h"
+#include "screens/Panel_LiLianDuiHuan.h"
+#include "screens/Panel_SuiCongList.h"
+
+namespace followertest {
+
+class FollowerScreens : public uitest::UiScene {
+protected:
+    void SetUp() override {
+        eng::Files::SetDataDir(testutil::FreshDir("follower-screens"));
+        slottest::ClearLiveState();
+        BaseManager::LoadBaseMessage();
+        build_ = [](eng::Node& canvas) {
+            BuildPanel_SuiCongList(canvas);
+            BuildPanel_LiLianDuiHuan(canvas);
+            AudioManager::Create(&canvas);
+        };
+        UiScene::SetUp();
+        Frame();
+        const auto started = CunDangManager::LoadChuShiMessage("cundang1");
+        ASSERT_TRUE(started.ok) << started.message;
+        CunDangManager::currUserGuaiWuList->clear();
+        Frame();
+    }
+    void TearDown() override {
+        slottest::ClearLiveState();
+        UiScene::TearDown();
+        eng::Files::SetDataDir({});
+    }
+
+    // A level-60 follower of a monster kind; sort and size override the kind's when given.
+    Ref<User::UGuaiWuModel> AddFollower(const std::string& kind, const std::string& name, const std::string& tiXing = "",
+                                        const std::string& gSort = "") {
+        auto gm = New<User::UGuaiWuModel>();
+        gm->GuaiWuObj = GuaiWuManager::GetGuaiWuByGuaiWuMsg(kind, name, "普通", 60, nullptr, nullptr, 1.0f, false);
+        EXPECT_TRUE(gm->GuaiWuObj) << kind;
+        if (!gm->GuaiWuObj) return gm;
+        gm->GuaiWuObj->GName = name;
+        if (!tiXing.empty()) gm->GuaiWuObj->GTiXing = tiXing;
+        if (!gSort.empty()) gm->GuaiWuObj->GSort = gSort;
+        CunDangManager::currUserGuaiWuList->push_back(gm);
+        return gm;
+    }
+    static int Cost(const Ref<User::UGuaiWuModel>& gm) {
+        const GuaiWu& g = *gm->GuaiWuObj;
+        return GuaiWuManager::GetGuaiWuChuZhanNeedNaoLiang(g.GSort, g.GType, g.GTiXing);
+    }
+    // A brain part of that capacity fused into the artifact.
+    Ref<BuJian> FuseBrain(int capacity, int paiYi = 0) {
+        auto b = New<BuJian>();
+        b->Id = eng::NewGuid();
+        b->BType = "大脑";
+        b->BName = "试炼之脑";
+        b->BChiCun = "小";
+        b->BPinZhi = 1;
+        b->BLevel = 10;
+        b->BVal = static_cast<float>(capacity);
+        b->BPaiYiValue = paiYi;
+        CunDangManager::currBuJianList->push_back(b);
+        auto g = New<Goods>();
+        g->GId = eng::NewGuid();
+        g->GSort = "部件";
+        g->GName_base = "大脑";
+        g->GName = b->BName;
+        g->GLevel = 10;
+        g->GBuJianId = b->Id;
+        g->GCount = 1;
+        g->GPosition = 1;
+        CunDangManager::currGoodsList->push_back(g);
+        return b;
+    }
+
+    static Ref<User> StoredUser() {
+        auto read = MyTool::GetObjFromSaveData<Ref<User>>(SaveSlots::kUserObj);
+        return read.ok() ? read.value : nullptr;
+    }
+    static List<Ref<User::UGuaiWuModel>> StoredRoster() {
+        auto read = MyTool::GetObjFromSaveData<List<Ref<User::UGuaiWuModel>>>(SaveSlots::kUserGuaiWuList);
+        return read.ok() ? read.value : nullptr;
+    }
+    static Ref<User::UGuaiWuModel> StoredFollower(const std::string& id) {
+        const auto roster = StoredRoster();
+        if (roster)
+            for (const auto& f : *roster)
+                if (f && f->GuaiWuObj && f->GuaiWuObj->Id == id) return f;
+        return nullptr;
+    }
+    static std::vector<std::string> Played() { return eng::Audio::Recording()->Played(); }
+    static std::string Clip(AudioManager::YinXiao y) { return AudioManager::ClipOf(y); }
+    static int CountPlayed(AudioManager::YinXiao y) {
+        int n = 0;
+        for (const auto& c : Played()) n += c == Clip(y) ? 1 : 0;
+        return n;
+    }
+
+    // The toast's text while it shows, "" when hidden.
+    std::string Toast() { return Shown("Canvas/Image_Waring") ? TextAt("Canvas/Image_Waring/comText") : ""; }
+    void Confirm(bool yes) {
+        ASSERT_TRUE(Click(std::string("Canvas/Panel_sureForm/Canvas/Image_content/") + (yes ? "comButton1" : "comButton2")));
+        Frame();
+    }
+    std::string SureText() { return TextAt("Canvas/Panel_sureForm/Canvas/Image_content/comScrollText/Viewport/Content"); }
+    // Types into the input dialog and confirms it.
+    void TypeInput(const std::string& text) {
+        const std::string c = "Canvas/Panel_GetInputMsg/Canvas/Image_content/";
+        Get<eng::InputField>(c + "comInputField").SetText(text);
+        ASSERT_TRUE(Click(c + "comButton2"));
+        Frame();
+    }
+    std::string InputShown() {
+        return Get<eng::InputField>("Canvas/Panel_GetInputMsg/Canvas/Image_content/comInputField").text();
+    }
+};
+
+}  // namespace followertest

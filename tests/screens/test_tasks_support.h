@@ -1,0 +1,194 @@
+// A live "Main" scene for the task-list and guide tests: the task list and the guide overlay
+// placed as the hub places them, the common dialogs beside them, a sound manager that records
+// what it plays, and slot "cundang1" of a fresh data folder with a level-30 player.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/BaseManager.h"
+#include "core/AudioManager.h"
+#include "core/CunDangManager.h"
+#include "core/ui/CommonDialogs.h"
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Png.h"
+#include "engine/Pointer.h"
+#include "engine/Renderer.h"
+#include "engine/Text.h"
+#include "engine/test_platform_util.h"
+#include "progression/progression_test_support.h"
+#include "screens/Panel_ShuoMing.h"
+#include "screens/Panel_WorkList.h"
+
+namespace taskstest {
+
+namespace fs = std::filesystem;
+
+inline const std::string kList = "Canvas/Panel_WorkList/Canvas/Image_content/";
+inline const std::string kRows = kList + "Scroll View/Viewport/Content";
+inline const std::string kDetail = kList + "Image_oneWork/comScrollText/Viewport/Content";
+inline const std::string kHandIn = kList + "Image_oneWork/comButton";
+inline const std::string kTabs = kList + "comButtonGroup/";
+inline const std::string kMessage = "Canvas/Panel_showMessage/Canvas/Image_content/";
+
+class MainScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = testutil::FreshDir("screens");
+        eng::Files::SetDataDir(dir_);
+        progtest::ResetLiveState();
+        CunDangManager::currCunDangName = "cundang1";
+        CunDangManager::currUserObj = progtest::NewLevel6User();
+        CunDangManager::currUserObj->ULevel = 30;
+        CunDangManager::currGoodsList = NewList<Ref<Goods>>();
+        CunDangManager::currBuJianList = NewList<Ref<BuJian>>();
+        CunDangManager::currWorkList = NewList<Ref<Work>>();
+        BaseManager::LoadBaseMessage();
+        eng::Log::SetEcho(false);
+        eng::Log::ClearRecent();
+        eng::Audio::Use(nullptr);
+        AudioManager::ForgetForTest();
+        e_.RegisterScene("Main", [](eng::Scene& s) {
+            eng::Node& canvas = s.CreateRoot("Canvas");
+            canvas.rect().StretchToParent();
+            AudioManager::Create(&canvas);
+            BuildPanel_WorkList(canvas);
+            BuildPanel_ShuoMing(canvas);
+            PlaceCommonDialogs(canvas);
+        });
+        e_.StartScene("Main");
+    }
+    void TearDown() override {
+        AudioManager::ForgetForTest();
+        progtest::ResetLiveState();
+        CunDangManager::currWorkList = nullptr;
+        eng::Files::SetDataDir({});
+        eng::Log::SetEcho(true);
+    }
+
+    // A task as the task file holds it; kills and needs are added by the test.
+    static Ref<Work> AddWork(const std::string& id, const std::string& type, const std::string& name, int levelMin) {
+        auto w = New<Work>();
+        w->Id = id;
+        w->WType = type;
+        w->WName = name;
+        w->WLevel_min = levelMin;
+        w->WMapName = "艾尔文森林";
+        w->WMiaoShu = "描述" + id;
+        w->WState = "未完成";
+        w->WGoodsNeedList = NewList<Ref<Work::GoodsNeedModel>>();
+        w->WJiShaList = NewList<Ref<Work::JiShaModel>>();
+        w->WGoodsJiangLiList = NewList<Ref<Work::GoodsNeedModel>>();
+        CunDangManager::currWorkList->push_back(w);
+        return w;
+    }
+    static void NeedKills(const Ref<Work>& w, const std::string& monster, int need, int done) {
+        auto k = New<Work::JiShaModel>();
+        k->GuaiWuName = monster;
+        k->CountNeed = need;
+        k->CountDone = done;
+        w->WJiShaList->push_back(k);
+    }
+
+    Panel_WorkList& List() { return Get<Panel_WorkList>("Canvas/Panel_WorkList"); }
+    // Shows the list as the hub's menu does, and lays it out.
+    void OpenList() {
+        e_.FindPath("Canvas/Panel_WorkList")->SetActive(true);
+        List().LoadWorkListMessage([this] { ++callbacks_; });
+        Frame();
+    }
+    int RowCount() { return e_.FindPath(kRows)->ChildCount(); }
+    std::string RowText(int i) {
+        eng::Node* row = e_.FindPath(kRows)->GetChild(i);
+        eng::Node* label = row ? row->Find("comText") : nullptr;
+        return label ? label->GetComponent<eng::Text>()->text : "<no row " + std::to_string(i) + ">";
+    }
+    bool ClickRow(int i) {
+        eng::Node* row = e_.FindPath(kRows)->GetChild(i);
+        return row && ClickNode(*row);
+    }
+    bool ClickTab(const std::string& caption) {
+        eng::Node* tabs = e_.FindPath(kTabs.substr(0, kTabs.size() - 1));
+        if (!tabs) return false;
+        for (const auto& child : tabs->children()) {
+            eng::Node* label = child->Find("Text");
+            const auto* t = label ? label->GetComponent<eng::Text>() : nullptr;
+            if (t && t->text.find(">" + caption + "<") != std::string::npos) return ClickNode(*child);
+            if (t && t->text == caption) return ClickNode(*child);
+        }
+        return false;
+    }
+    std::string TabText(int i) {
+        eng::Node* tab = e_.FindPath(kTabs.substr(0, kTabs.size() - 1))->GetChild(i);
+        return tab->Find("Text")->GetComponent<eng::Text>()->text;
+    }
+    int Plays(AudioManager::YinXiao y) {
+        int n = 0;
+        for (const std::string& p : eng::Audio::Recording()->Played()) n += p == AudioManager::ClipOf(y);
+        return n;
+    }
+
+    // Clicks the middle of the node as the harness does: false when it is hidden or covered.
+    bool ClickNode(eng::Node& n) {
+        if (!n.activeInHierarchy()) return false;
+        const eng::RectF r = n.WorldRect();
+        const float x = r.x + r.w / 2, y = r.y + r.h / 2;
+        const auto roots = e_.DrawRoots();
+        if (eng::PointerRouter::HitTest(roots, x, y).node != &n) return false;
+        e_.pointer().Click(roots, x, y);
+        return true;
+    }
+    bool Click(const std::string& path) {
+        eng::Node* n = e_.FindPath(path);
+        return n && ClickNode(*n);
+    }
+    void Frame() { e_.Tick(eng::kHeadlessFrameUs); }
+    // Draws the scene off-screen into a PNG in a test folder and reads it back.
+    eng::RgbaImage Shoot(const std::string& name) {
+        eng::RendererOptions o;
+        o.kind = eng::RendererKind::Offscreen;
+        std::string error;
+        auto r = eng::CreateRenderer(o, error);
+        EXPECT_TRUE(r) << error;
+        eng::RgbaImage img;
+        if (!r) return img;
+        e_.Draw(*r, {235, 225, 205, 255});
+        const std::string file = (testutil::FreshDir("screen-pictures") / (name + ".png")).string();
+        EXPECT_TRUE(r->SaveScreenshot(file));
+        EXPECT_TRUE(eng::LoadPng(file, img, error)) << error;
+        return img;
+    }
+    static int CountPixels(const eng::RgbaImage& img, eng::RectF r, bool (*match)(eng::Color)) {
+        int n = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x) n += match(img.At(x, y)) ? 1 : 0;
+        return n;
+    }
+    bool Shown(const std::string& path) {
+        eng::Node* n = e_.FindPath(path);
+        return n && n->activeInHierarchy();
+    }
+    std::string TextAt(const std::string& path) {
+        eng::Node* n = e_.FindPath(path);
+        const auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
+        return t ? t->text : "<no label at " + path + ">";
+    }
+    template <class T>
+    T& Get(const std::string& path) {
+        eng::Node* n = e_.FindPath(path);
+        if (!n) throw std::runtime_error("no node " + path);
+        T* c = n->GetComponent<T>();
+        if (!c) throw std::runtime_error("no such component at " + path);
+        return *c;
+    }
+
+    fs::path dir_;
+    eng::Engine e_;
+    int callbacks_ = 0;
+};
+
+}  // namespace taskstest
