@@ -10,16 +10,9 @@
 #include "screens/Image_skillDuiHuan.h"
 #include "screens/Image_skillSelect.h"
 #include "screens/Panel_LiLianDuiHuan.h"
+#include "screens/one_select_prefab.h"
 
 namespace {
-
-// The pickers' pooled row: a caption and, on the right, the button that chooses it.
-void BuildSelectRow(eng::Node& root) {
-    root.rect().sizeDelta = {800.f, 130.f};
-    root.AddComponent<eng::Image>(uikit::Colors().field, "panel");
-    uikit::Label(root, "comText", 20.f, 5.f, 570.f, 120.f, "", 32, eng::TextAnchor::MiddleLeft);
-    uikit::ButtonNode(root, "Image_doSelect", 610.f, 25.f, 170.f, 80.f, "选 择", 36);
-}
 
 eng::Node& Title(eng::Node& parent, const std::string& text) {
     eng::Node& t = uikit::Label(parent, "showTitle", 30.f, 20.f, 700.f, 80.f, text, 46);
@@ -71,8 +64,7 @@ void BuildSkillDuiHuan(eng::Node& content) {
 }  // namespace
 
 eng::Node& BuildPanel_LiLianDuiHuan(eng::Node& canvas) {
-    eng::Resources& resources = eng::Engine::Current().resources();
-    if (!resources.Has(Image_skillSelect::kRowPrefab)) resources.Register(Image_skillSelect::kRowPrefab, BuildSelectRow);
+    RegisterOne_select_prefab();
 
     eng::Node& root = uikit::Fill(canvas, "Panel_LiLianDuiHuan");
     root.AddComponent<eng::Image>(uikit::Colors().dim);

@@ -7,6 +7,7 @@
 #include "engine/Text.h"
 #include "engine/ui/Slider.h"
 #include "screens/Panel_QiHun.h"
+#include "screens/one_select_prefab.h"
 #include "screens/one_obj_prefab.h"
 
 namespace {
@@ -28,13 +29,6 @@ void BuildHunQiRow(eng::Node& root) {
     uikit::Label(root, "comText", 20.f, 5.f, 560.f, 120.f, "", 38, eng::TextAnchor::MiddleLeft);
     // Kept off the middle of the row, where a press opens the spirit.
     Bar(root, 600.f, 40.f, 300.f, 50.f);
-}
-
-void BuildSelectRow(eng::Node& root) {
-    root.rect().sizeDelta = {800.f, 130.f};
-    root.AddComponent<eng::Image>(uikit::Colors().field, "panel");
-    uikit::Label(root, "comText", 20.f, 5.f, 570.f, 120.f, "", 32, eng::TextAnchor::MiddleLeft);
-    uikit::ButtonNode(root, "Image_doSelect", 610.f, 25.f, 170.f, 80.f, "选 择", 36);
 }
 
 void Register(const char* path, void (*builder)(eng::Node&)) {
@@ -89,7 +83,7 @@ eng::Node& BuildPanel_QiHunOne(eng::Node& canvas) {
 }
 
 eng::Node& BuildPanel_NengLiSelect(eng::Node& canvas) {
-    Register(Panel_NengLiSelect::kRowPrefab, BuildSelectRow);
+    RegisterOne_select_prefab();
     eng::Node* content = nullptr;
     eng::Node& root = Frame(canvas, "Panel_NengLiSelect", "选择能力", 300.f, 1100.f, content);
     uikit::ScrollList(*content, "Scroll View", 100.f, 120.f, 800.f, 940.f);

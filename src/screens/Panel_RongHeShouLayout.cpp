@@ -6,32 +6,12 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "screens/Panel_RongHeShou.h"
+#include "screens/one_bujian_prefab.h"
+#include "screens/one_select_prefab.h"
 
 namespace {
 
 constexpr float kRowWidth = 920.f;
-
-// One part type: the fused part above, the chosen skill below; the whole row is the button.
-void BuildBuJianRow(eng::Node& root) {
-    root.rect().sizeDelta = {kRowWidth, 120.f};
-    root.AddComponent<eng::Image>(uikit::Colors().field, "panel");
-    root.AddComponent<eng::Button>();
-    uikit::Label(root, "Text_up", 20.f, 6.f, kRowWidth - 40.f, 54.f, "", 34, eng::TextAnchor::MiddleLeft);
-    uikit::Label(root, "Text_down", 20.f, 60.f, kRowWidth - 40.f, 54.f, "", 30, eng::TextAnchor::MiddleLeft);
-}
-
-// A candidate: its caption and a choose button.
-void BuildSelectRow(eng::Node& root) {
-    root.rect().sizeDelta = {800.f, 130.f};
-    root.AddComponent<eng::Image>(uikit::Colors().field, "panel");
-    uikit::Label(root, "comText", 20.f, 5.f, 570.f, 120.f, "", 32, eng::TextAnchor::MiddleLeft);
-    uikit::ButtonNode(root, "Image_doSelect", 610.f, 25.f, 170.f, 80.f, "选 择", 36);
-}
-
-void Register(const char* path, void (*builder)(eng::Node&)) {
-    eng::Resources& resources = eng::Engine::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, builder);
-}
 
 // The dimmed, pointer-blocking screen with its content panel, title and close control.
 eng::Node& Frame(eng::Node& canvas, const char* name, const char* title, float y, float h, eng::Node*& content) {
@@ -50,7 +30,7 @@ eng::Node& Frame(eng::Node& canvas, const char* name, const char* title, float y
 }  // namespace
 
 eng::Node& BuildPanel_RongHeShou(eng::Node& canvas) {
-    Register(Panel_RongHeShou::kRowPrefab, BuildBuJianRow);
+    RegisterOne_bujian_prefab();
     eng::Node* content = nullptr;
     eng::Node& root = Frame(canvas, "Panel_RongHeShou", "融合兽", 100.f, 1720.f, content);
     uikit::ScrollText(*content, "comScrollText", 40.f, 120.f, kRowWidth, 700.f, 32);
@@ -61,7 +41,7 @@ eng::Node& BuildPanel_RongHeShou(eng::Node& canvas) {
 }
 
 eng::Node& BuildPanel_RongHeShouJiHuo(eng::Node& canvas) {
-    Register(Panel_RongHeShouJiHuo::kRowPrefab, BuildSelectRow);
+    RegisterOne_select_prefab();
     eng::Node* content = nullptr;
     eng::Node& root = Frame(canvas, "Panel_RongHeShouJiHuo", "融合兽技能", 200.f, 1500.f, content);
     uikit::ScrollText(*content, "comScrollText", 40.f, 120.f, kRowWidth, 560.f, 32);
