@@ -4,6 +4,7 @@
 #include "engine/Png.h"
 #include "engine/Renderer.h"
 #include "engine/test_platform_util.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -16,30 +17,12 @@ bool Red(eng::Color c) { return c.r > 180 && c.g < 80 && c.b < 80; }
 bool Blue(eng::Color c) { return c.b > 180 && c.r < 80 && c.g < 80; }
 bool TitleInk(eng::Color c) { return c.r > 80 && c.r < 150 && c.g < 70 && c.b < 50; }
 
-int Count(const eng::RgbaImage& img, eng::RectF r, bool (*match)(eng::Color)) {
-    int n = 0;
-    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
-        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x) n += match(img.At(x, y)) ? 1 : 0;
-    return n;
-}
+using testsupport::Count;
 
 class DialogPictures : public uitest::UiScene {
 protected:
     // Draws the scene off-screen into a PNG in the test folder and reads it back.
-    eng::RgbaImage Shoot(const std::string& name) {
-        eng::RendererOptions o;
-        o.kind = eng::RendererKind::Offscreen;
-        std::string error;
-        auto r = eng::CreateRenderer(o, error);
-        EXPECT_TRUE(r) << error;
-        eng::RgbaImage img;
-        if (!r) return img;
-        e_.Draw(*r, {235, 225, 205, 255});
-        const std::string file = (testutil::FreshDir("dialog-pictures") / (name + ".png")).string();
-        EXPECT_TRUE(r->SaveScreenshot(file));
-        EXPECT_TRUE(eng::LoadPng(file, img, error)) << error;
-        return img;
-    }
+    eng::RgbaImage Shoot(const std::string& name) { return testsupport::Shoot(e_, testutil::FreshDir("dialog-pictures"), name); }
     eng::RectF RectOf(const std::string& path) { return e_.FindPath(path)->WorldRect(); }
 };
 

@@ -24,6 +24,7 @@
 #include "engine/Renderer.h"
 #include "engine/test_platform_util.h"
 #include "test_slot_start_support.h"
+#include "support/Pictures.h"
 
 namespace storytest {
 
@@ -79,28 +80,12 @@ protected:
 
     // The scene drawn off-screen into <build>/tests/tmp/side-screen-pictures-*/<name>.png, read back.
     eng::RgbaImage Shoot(const std::string& name) {
-        eng::RendererOptions o;
-        o.kind = eng::RendererKind::Offscreen;
-        std::string error;
-        auto r = eng::CreateRenderer(o, error);
-        EXPECT_TRUE(r) << error;
-        eng::RgbaImage img;
-        if (!r) return img;
-        e_.Draw(*r, {235, 225, 205, 255});
-        static const fs::path folder = testutil::FreshDir("side-screen-pictures");
-        const std::string file = (folder / (name + ".png")).string();
-        EXPECT_TRUE(r->SaveScreenshot(file));
-        EXPECT_TRUE(eng::LoadPng(file, img, error)) << error;
-        return img;
+        static const auto folder = testutil::FreshDir("side-screen-pictures");
+        return testsupport::Shoot(e_, folder, name);
     }
     // Pixels inside the node's rectangle that match.
     int Count(const eng::RgbaImage& img, const std::string& path, bool (*match)(eng::Color)) {
-        const eng::RectF r = e_.FindPath(path)->WorldRect();
-        int n = 0;
-        for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(img.height, static_cast<int>(r.y + r.h)); ++y)
-            for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(img.width, static_cast<int>(r.x + r.w)); ++x)
-                n += match(img.At(x, y)) ? 1 : 0;
-        return n;
+        return testsupport::Count(img, e_.FindPath(path)->WorldRect(), match);
     }
     static bool Ink(eng::Color c) { return c.r < 120 && c.g < 100 && c.b < 90; }
     static bool Red(eng::Color c) { return c.r > 180 && c.g < 80 && c.b < 80; }

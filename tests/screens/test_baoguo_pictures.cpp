@@ -3,6 +3,7 @@
 #include "engine/Png.h"
 #include "engine/Renderer.h"
 #include "screens/test_baoguo_support.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -13,30 +14,11 @@ bool Red(eng::Color c) { return c.r > 180 && c.g < 80 && c.b < 80; }
 bool Blue(eng::Color c) { return c.b > 180 && c.r < 80 && c.g < 80; }
 bool Olive(eng::Color c) { return c.r > 90 && c.r < 140 && c.g > 90 && c.g < 140 && c.b < 40; }  // "#737300"
 
-int Count(const eng::RgbaImage& img, eng::RectF r, bool (*match)(eng::Color)) {
-    int n = 0;
-    for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(img.height, static_cast<int>(r.y + r.h)); ++y)
-        for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(img.width, static_cast<int>(r.x + r.w)); ++x)
-            n += match(img.At(x, y)) ? 1 : 0;
-    return n;
-}
+using testsupport::Count;
 
 class BagPictures : public bagtest::BagScene {
 protected:
-    eng::RgbaImage Shoot(const std::string& name) {
-        eng::RendererOptions o;
-        o.kind = eng::RendererKind::Offscreen;
-        std::string error;
-        auto r = eng::CreateRenderer(o, error);
-        EXPECT_TRUE(r) << error;
-        eng::RgbaImage img;
-        if (!r) return img;
-        e_.Draw(*r, {235, 225, 205, 255});
-        const std::string file = (testutil::FreshDir("bag-pictures") / (name + ".png")).string();
-        EXPECT_TRUE(r->SaveScreenshot(file));
-        EXPECT_TRUE(eng::LoadPng(file, img, error)) << error;
-        return img;
-    }
+    eng::RgbaImage Shoot(const std::string& name) { return testsupport::Shoot(e_, testutil::FreshDir("bag-pictures"), name); }
     eng::RectF RectOf(const std::string& path) { return e_.FindPath(path)->WorldRect(); }
 };
 

@@ -3,6 +3,7 @@
 #include "engine/Png.h"
 #include "engine/Renderer.h"
 #include "test_followers_support.h"
+#include "support/Pictures.h"
 
 namespace {
 
@@ -12,27 +13,11 @@ bool Blue(eng::Color c) { return c.b > 180 && c.r < 80 && c.g < 80; }
 class SuiCongScreenPictures : public followertest::FollowerScreens {
 protected:
     eng::RgbaImage Shoot(const std::string& name) {
-        eng::RendererOptions o;
-        o.kind = eng::RendererKind::Offscreen;
-        std::string error;
-        auto r = eng::CreateRenderer(o, error);
-        EXPECT_TRUE(r) << error;
-        eng::RgbaImage img;
-        if (!r) return img;
-        e_.Draw(*r, {235, 225, 205, 255});
         static const auto folder = testutil::FreshDir("follower-pictures");
-        const std::string file = (folder / (name + ".png")).string();
-        EXPECT_TRUE(r->SaveScreenshot(file));
-        EXPECT_TRUE(eng::LoadPng(file, img, error)) << error;
-        return img;
+        return testsupport::Shoot(e_, folder, name);
     }
     int Count(const eng::RgbaImage& img, const std::string& path, bool (*match)(eng::Color)) {
-        const eng::RectF r = e_.FindPath(path)->WorldRect();
-        int n = 0;
-        for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(img.height, static_cast<int>(r.y + r.h)); ++y)
-            for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(img.width, static_cast<int>(r.x + r.w)); ++x)
-                n += match(img.At(x, y)) ? 1 : 0;
-        return n;
+        return testsupport::Count(img, e_.FindPath(path)->WorldRect(), match);
     }
 };
 

@@ -23,6 +23,7 @@
 #include "progression/progression_test_support.h"
 #include "screens/Panel_ShuoMing.h"
 #include "screens/Panel_WorkList.h"
+#include "support/Pictures.h"
 
 namespace taskstest {
 
@@ -148,25 +149,9 @@ protected:
     }
     void Frame() { e_.Tick(eng::kHeadlessFrameUs); }
     // Draws the scene off-screen into a PNG in a test folder and reads it back.
-    eng::RgbaImage Shoot(const std::string& name) {
-        eng::RendererOptions o;
-        o.kind = eng::RendererKind::Offscreen;
-        std::string error;
-        auto r = eng::CreateRenderer(o, error);
-        EXPECT_TRUE(r) << error;
-        eng::RgbaImage img;
-        if (!r) return img;
-        e_.Draw(*r, {235, 225, 205, 255});
-        const std::string file = (testutil::FreshDir("screen-pictures") / (name + ".png")).string();
-        EXPECT_TRUE(r->SaveScreenshot(file));
-        EXPECT_TRUE(eng::LoadPng(file, img, error)) << error;
-        return img;
-    }
+    eng::RgbaImage Shoot(const std::string& name) { return testsupport::Shoot(e_, testutil::FreshDir("screen-pictures"), name); }
     static int CountPixels(const eng::RgbaImage& img, eng::RectF r, bool (*match)(eng::Color)) {
-        int n = 0;
-        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y)
-            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x) n += match(img.At(x, y)) ? 1 : 0;
-        return n;
+        return testsupport::Count(img, r, match);
     }
     bool Shown(const std::string& path) {
         eng::Node* n = e_.FindPath(path);
