@@ -31,6 +31,14 @@ inline void ResetLiveState() {
     CunDangManager::currSuiCongGoodsList = nullptr;
 }
 
+// The four lists of a slot whose bag, gear, followers and parts are empty but read.
+inline void GiveEmptyLists() {
+    CunDangManager::currGoodsList = NewList<Ref<Goods>>();
+    CunDangManager::currSuiCongGoodsList = NewList<Ref<Goods::Goods_SuiCong>>();
+    CunDangManager::currUserGuaiWuList = NewList<Ref<User::UGuaiWuModel>>();
+    CunDangManager::currBuJianList = NewList<Ref<BuJian>>();
+}
+
 // A level-6 record with the 16 unlocks ("大脑" only), the 19 races at their starting values
 // and the 13 body raises at 0.
 inline Ref<User> NewLevel6User() {

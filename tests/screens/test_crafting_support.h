@@ -39,10 +39,7 @@ protected:
         progtest::ResetLiveState();
         CunDangManager::currCunDangName = "cundang1";
         CunDangManager::currUserObj = progtest::NewLevel6User();
-        CunDangManager::currGoodsList = NewList<Ref<Goods>>();
-        CunDangManager::currSuiCongGoodsList = NewList<Ref<Goods::Goods_SuiCong>>();
-        CunDangManager::currUserGuaiWuList = NewList<Ref<User::UGuaiWuModel>>();
-        CunDangManager::currBuJianList = NewList<Ref<BuJian>>();
+        progtest::GiveEmptyLists();
         BaseManager::LoadBaseMessage();
         build_ = [this](eng::Node& canvas) {
             BuildPanel_ZhiZao(canvas);

@@ -47,10 +47,7 @@ protected:
         eng::Files::SetDataDir(testsupport::FreshDir("profile"));
         progtest::ResetLiveState();
         CunDangManager::currCunDangName = "cundang1";
-        CunDangManager::currGoodsList = NewList<Ref<Goods>>();
-        CunDangManager::currSuiCongGoodsList = NewList<Ref<Goods::Goods_SuiCong>>();
-        CunDangManager::currUserGuaiWuList = NewList<Ref<User::UGuaiWuModel>>();
-        CunDangManager::currBuJianList = NewList<Ref<BuJian>>();
+        progtest::GiveEmptyLists();
         CunDangManager::currQiHunList = NewList<Ref<QiHun>>();
         BaseManager::LoadBaseMessage();
         build_ = [](eng::Node& canvas) {
