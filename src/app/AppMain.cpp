@@ -116,6 +116,7 @@ int Run(const Setup& s, std::ostream& out, std::ostream& err) {
     } else {
         RunLoop(session, o, window != nullptr);
     }
+    if (session.QuitRequested()) OnGameQuit();
     if (!o.screenshot.empty()) {
         std::string error;
         if (!session.Screenshot(o.screenshot, error)) {

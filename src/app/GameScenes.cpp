@@ -1,8 +1,9 @@
 #include "app/GameScenes.h"
 
-#include "app/MainPlaceholderScene.h"
 #include "app/PlaceholderScene.h"
 #include "core/ui/BeginScene.h"
+#include "screens/MainScene.h"
+#include "screens/Panel_main.h"
 
 namespace app {
 
@@ -17,7 +18,7 @@ eng::SceneBuilder Placeholder(const char* name) {
 const std::vector<SceneEntry>& GameScenes() {
     static const std::vector<SceneEntry> scenes = {
         {"Begin", BuildBeginScene},
-        {"Main", BuildMainPlaceholderScene},
+        {"Main", BuildMainScene},
         {"Fire_TanSuo", Placeholder("Fire_TanSuo")},
         {"Fire_LiLian", Placeholder("Fire_LiLian")},
         {"Fire", Placeholder("Fire")},
@@ -27,6 +28,10 @@ const std::vector<SceneEntry>& GameScenes() {
 
 void RegisterGameScenes(eng::Engine& engine) {
     for (const SceneEntry& e : GameScenes()) engine.RegisterScene(e.name, e.build);
+}
+
+void OnGameQuit() {
+    if (eng::ActiveSceneName() == "Main") Panel_main::SaveOnLeave();
 }
 
 }  // namespace app
