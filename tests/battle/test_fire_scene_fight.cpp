@@ -88,6 +88,31 @@ TEST_F(FireFightTest, FiveAgainstFiveIsDrawnLegiblyWithEveryCardsBars) {
     }
 }
 
+TEST_F(FireFightTest, TheDetailPopUpAndTheResultBannerAreReadable) {
+    firerun::HandOver(firerun::FiveVersusFive(30));
+    engine().StartScene("Fire");
+    RunSeconds(2.0);
+    panel().OpenShowFireModelMessageForm(panel().list_FireModel_di->at(0));
+    RunSeconds(0.1);
+    const auto dir = testutil::FreshDir("fire-pictures");
+    testsupport::Shoot(engine(), dir, "detail-pop-up");
+    const testsupport::TextOverlapOptions popUp{.root = panel().tran_ShowGuaiWuMsg};
+    testsupport::ExpectNoTextOverlap(engine(), popUp);
+    EXPECT_TRUE(testsupport::TextsCutOff(engine().DrawRoots(), popUp).empty());
+
+    panel().tran_ShowGuaiWuMsg->SetActive(false);
+    for (const auto& e : *panel().list_FireModel_di) {
+        if (one_fire_prefab* f = panel().GetFireClassById(e->Id.str())) f->DoAddXue(-999999, "", 2, false, "", "");
+    }
+    RunSeconds(0.3);
+    testsupport::Shoot(engine(), dir, "result-banner");
+    const eng::Node* banner = engine().FindPath("Canvas/Panel_showTempMsg");
+    ASSERT_TRUE(banner && banner->activeSelf());
+    EXPECT_NE(testsupport::PaintedTexts(engine().DrawRoots(), {.root = banner}).size(), 0u);
+    testsupport::ExpectNoTextOverlap(engine(), {.root = banner});
+    EXPECT_EQ(CunDangManager::currFireJieSuan_temp->Result.str(), "胜利");
+}
+
 TEST_F(FireFightTest, TenSecondsIntoAFightTheMarkersComeAndGo) {
     firerun::HandOver(firerun::FiveVersusFive(30));
     engine().StartScene("Fire");
