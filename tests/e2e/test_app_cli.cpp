@@ -94,8 +94,8 @@ TEST(AppCli, EveryGameSceneIsRegisteredAndShowsItsName) {
     ASSERT_TRUE(h.started());
     EXPECT_EQ(h.SceneName(), "Begin");
     // The start screen is real and shows its slots; the scenes still to come show their name.
-    for (auto [name, shows] : {std::pair{"Begin", "存档一"}, {"Main", "Main"}, {"Fire_TanSuo", "Fire_TanSuo"},
-                               {"Fire_LiLian", "Fire_LiLian"}, {"Fire", "Fire"}}) {
+    for (auto [name, shows] : {std::pair{"Begin", "存档一"}, {"Main", "Main"}, {"Fire_LiLian", "Fire_LiLian"},
+                               {"Fire", "Fire"}}) {
         ASSERT_TRUE(h.engine().LoadScene(name)) << name;
         h.Frame();
         EXPECT_EQ(h.SceneName(), name);
@@ -103,4 +103,9 @@ TEST(AppCli, EveryGameSceneIsRegisteredAndShowsItsName) {
         EXPECT_NE(texts.find(shows), std::string::npos) << texts;
         EXPECT_NE(texts.find("苍澜灵匣"), std::string::npos) << texts;
     }
+    // The run screen stands in its scene even without a run to show.
+    ASSERT_TRUE(h.engine().LoadScene("Fire_TanSuo"));
+    h.Frame();
+    EXPECT_EQ(h.SceneName(), "Fire_TanSuo");
+    EXPECT_NE(h.Texts("Canvas").find("探 索"), std::string::npos) << h.Texts("Canvas");
 }
