@@ -37,13 +37,13 @@ void BuildRowTemplate(eng::Node& panel, Image_shoufu& shoufu) {
 }
 
 void BuildShouFu(eng::Node& root) {
-    eng::Node& panel = uikit::Panel(root, "Image_shoufu", 60.f, 250.f, 960.f, 1520.f);
+    eng::Node& panel = uikit::Panel(root, "Image_shoufu", 60.f, 250.f, 960.f, 1460.f);
     panel.blocksPointer = true;
     Title(panel, 30.f, 700.f, "收服怪物");
     uikit::ButtonNode(panel, "Image_close", 860.f, 16.f, 80.f, 80.f, "×", 52);
     BuildcomButtonGroup(panel, "comButtonGroup", 30.f, 110.f, 600.f, 90.f, {Image_shoufu::kKeShouFu, Image_shoufu::kYiYou});
     uikit::Label(panel, "showCount", 640.f, 110.f, 290.f, 90.f, "", 34, eng::TextAnchor::MiddleRight);
-    uikit::ScrollList(panel, "Scroll View", 30.f, 220.f, kRowWidth, 1270.f);
+    uikit::ScrollList(panel, "Scroll View", 30.f, 220.f, kRowWidth, 1210.f);
     Image_shoufu& shoufu = panel.AddComponent<Image_shoufu>();
     BuildRowTemplate(panel, shoufu);
     panel.SetActive(false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/TextOverlap.h"
 #include "tansuo_test_support.h"
 
 namespace {
@@ -15,6 +16,14 @@ bool Dark(eng::Color c) { return c.r < 110 && c.g < 110 && c.b < 110; }
 class RunPictures : public tansuotest::TanSuoTest {
 protected:
     eng::RectF RectOf(const std::string& path) { return e_->FindPath(path)->WorldRect(); }
+    // The texts of the layer on top (the whole scene when none is named) neither overlap nor
+    // run past their boxes.
+    void ExpectClean(const std::string& layer = "") {
+        testsupport::TextOverlapOptions o;
+        o.root = layer.empty() ? nullptr : e_->FindPath(layer);
+        testsupport::ExpectNoTextOverlap(*e_, o);
+        EXPECT_EQ(testsupport::JoinLines(testsupport::TextsCutOff(e_->DrawRoots(), o)), "");
+    }
     // A run in its third wave with spoils, bonuses, a tamable monster and a long log.
     void FillRun() {
         run->CurrJinDu = 2;
@@ -46,6 +55,7 @@ TEST_F(RunPictures, TheRunScreenShowsItsBarsListsAndLog) {
     EXPECT_GT(testsupport::Count(img, RectOf(me + "comSlider_nengliang"), Fill), 100);
     EXPECT_GT(testsupport::Count(img, RectOf(me + "comSlider_xue/comText"), Dark), 100);
     EXPECT_GT(testsupport::Count(img, RectOf(kHuDong + "showLeiJiMsg"), Dark), 300);
+    ExpectClean();
 }
 
 TEST_F(RunPictures, ThePopUpAndTheSettlementWithItsTamingPanel) {
@@ -54,17 +64,19 @@ TEST_F(RunPictures, ThePopUpAndTheSettlementWithItsTamingPanel) {
          "<color=#642100><color=blue>您获得了如下奖励：</color>\n从怪物身上获得了 <color=blue>120</color> 点经验\n从怪物身上获得了 "
          "<color=blue>8</color> 点能量\n因吸收怪物精魄恢复了 <color=blue>40</color> 点生命</color>");
     RunSeconds(0.3);
-    Shoot("spoils_popup");
     EXPECT_GT(testsupport::Count(Shoot("spoils_popup"), RectOf(kPop + "/showCloseSecond"), Dark), 50);
+    ExpectClean(kPop);
     ASSERT_TRUE(Click(kHuDong + "comButton2"));
     ASSERT_TRUE(Answer(true));
     Frame();
     const eng::RgbaImage settle = Shoot("settlement");
     EXPECT_GT(testsupport::Count(settle, RectOf(kJieSuan + "/Image_content/comScrollText"), Dark), 300);
+    ExpectClean(kJieSuan + "/Image_content");
     ASSERT_TRUE(Click(kJieSuan + "/Image_content/comButton_shoufu"));
     Frame();
     const eng::RgbaImage taming = Shoot("taming");
     EXPECT_GT(testsupport::Count(taming, RectOf(tansuotest::kShouFuRows), Dark), 300);
+    ExpectClean(tansuotest::kShouFu);
 }
 
 }  // namespace
