@@ -2,6 +2,8 @@
 
 #include "app/MainPlaceholderScene.h"
 #include "app/PlaceholderScene.h"
+#include "battle/FireScene.h"
+#include "battle/Panel_fire.h"
 #include "core/ui/BeginScene.h"
 #include "runs/FireTanSuoScene.h"
 #include "runs/Panel_TanSuo.h"
@@ -14,6 +16,17 @@ namespace {
 
 eng::SceneBuilder Placeholder(const char* name) {
     return [name](eng::Scene& s) { BuildPlaceholderScene(s, name); };
+}
+
+// The battle's scroll button opens the management screens' single-item picker, whose rows open
+// the read-only item detail over it.
+void PlaceFireItemScreens(eng::Node& canvas) {
+    BuildPanel_GoodsSelect_one(canvas);
+    BuildPanel_Goods(canvas);
+    Panel_fire::openJuanZhouPicker = [](Panel_fire& p, std::function<void(const Ref<Goods>&)> use) {
+        p.OpenAndGetFormClass<Panel_GoodsSelect_one>("Panel_GoodsSelect_one")
+            .LoadGoodsSelectMessage("使用战斗卷轴", "", 1, std::move(use), 0, 0);
+    };
 }
 
 // The run screen's potion picker is the shared single-item picker, beside its item detail.
@@ -36,7 +49,7 @@ const std::vector<SceneEntry>& GameScenes() {
         {"Main", BuildMainPlaceholderScene},
         {"Fire_TanSuo", BuildFireTanSuo},
         {"Fire_LiLian", Placeholder("Fire_LiLian")},
-        {"Fire", Placeholder("Fire")},
+        {"Fire", [](eng::Scene& s) { BuildFireSceneWithItems(s, PlaceFireItemScreens); }},
     };
     return scenes;
 }

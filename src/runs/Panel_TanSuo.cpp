@@ -115,7 +115,7 @@ void Panel_TanSuo::LoadGuanQiaList() {
     for (int i = 0; i < waves; ++i) {
         eng::Node& row = CreateGameObj_fromPool(kWaveRow, *content);
         SetLabel(row, "showNum", "第" + std::to_string(i + 1) + "波");
-        SetLabel(row, "comText", i < r->CurrJinDu ? "<color=#5B5B5B>已探索</color>" : "<color=red>???</color>");
+        SetLabel(row, "comText", i < r->CurrJinDu ? "<color=#5B5B5B>已探索</color>" : "<color=red>\?\?\?</color>");
         if (eng::Node* border = row.Find("Image_border")) {
             if (auto* img = border->GetComponent<eng::Image>()) img->color = i == r->CurrJinDu ? border_red : border_black;
         }

@@ -6,14 +6,12 @@
 #include <sstream>
 
 #include "app/Harness.h"
-#include "battle/FireModelManager.h"
-#include "battle/FireScene.h"
-#include "content/GuaiWuManager.h"
-#include "content/GuanQiaModelManager.h"
 #include "core/CunDangManager.h"
 #include "e2e_util.h"
 #include "engine/Log.h"
 #include "progression/UserManager.h"
+#include "runs/MapManager.h"
+#include "runs/TanSuoLaunch.h"
 
 namespace {
 
@@ -40,10 +38,9 @@ int Count(const std::string& text, const std::string& part) {
     return n;
 }
 
-// The run record the exploration launch makes for a random point of 明镜湖: the player's
-// combatant from the slot's player and a random stage of the point's monsters.
-Ref<FireModel::TanSuoModel> RunOf(const char* name, const char* fenBu, int level, int nanDu, const char* boCi) {
-    auto r = New<FireModel::TanSuoModel>();
+// A point of 明镜湖 as the region's refresh spawns it.
+Ref<Map::TanSuoObj_Save> PointOf(const char* name, const char* fenBu, int nanDu, const char* boCi,
+                                 const char* stage = "随机") {
     auto point = New<Map::TanSuoObj_Save>();
     point->TMapName = "艾尔文森林";
     point->TQuYuName = "明镜湖";
@@ -52,24 +49,8 @@ Ref<FireModel::TanSuoModel> RunOf(const char* name, const char* fenBu, int level
     point->QGuaiWuFenBuStr = fenBu;
     point->QNanDu = nanDu;
     point->QBoCi = boCi;
-    point->QGuanQiaName = "随机";
-    r->CurrTanSuoObj_Save = point;
-    r->CurrFireModelObj = FireModelManager::GetFireModelByGuaiWuObj(GuaiWuManager::GetGuaiWuByUser(), "我", nullptr);
-    r->CurrGuanQiaObj = GuanQiaModelManager::GetInstrance().CreateGuanQiaModelBySuiJi(name, level, nanDu, boCi, fenBu);
-    r->CurrChengYuanList = NewList<Ref<GuaiWu>>();
-    r->CurrGoodsList = NewList<Ref<Goods>>();
-    r->CurrBuJianList = NewList<Ref<BuJian>>();
-    r->CurrBuffList = NewList<Ref<FireModel::FireBuffModel>>();
-    r->CurrNengLiNameList = NewList<Str>();
-    r->CurrXiaoXiList = NewList<Str>();
-    r->CurrShangHaiTongJiModelList = NewList<Ref<FireModel::ShangHaiTongJiModel>>();
-    r->CurrJiShaDicList = NewDict<int>();
-    r->CurrKeShouFuGuaiWuList = NewList<Ref<GuaiWu>>();
-    r->CurrJingHunDicList = NewDict<int>();
-    r->ZhuXianWorkGoodsList = NewList<Str>();
-    r->CurrSuiCongJingYanDicList = NewDict<int>();
-    r->CurrWorkJiShaList = NewList<Ref<FireModel::WorkJiShaModel>>();
-    return r;
+    point->QGuanQiaName = stage;
+    return point;
 }
 
 class TanSuoJourney : public ::testing::Test {
@@ -81,7 +62,6 @@ protected:
         o.dataDir = data_;
         o.seed = 5;
         o.timeUrl = "";
-        o.setup = [](eng::Engine& e) { e.RegisterScene("Fire", BuildFireScene); };
         h_ = std::make_unique<app::Harness>(o);
         h_->Advance(0.1);
         Click(kSlot1);
@@ -104,13 +84,13 @@ protected:
         eng::Node* n = h_->Find(path);
         return n && app::Harness::IsShown(*n, nullptr);
     }
-    // Hands the run to its scene, as the launch does.
-    void Start(const Ref<FireModel::TanSuoModel>& r) {
-        run_ = r;
-        CunDangManager::currTanSuoModel_temp = r;
-        CunDangManager::currFireJieSuan_temp = nullptr;
-        eng::LoadScene("Fire_TanSuo");
+    // Starts the point through the exploration launch, as the hub's start button does.
+    void Start(const Ref<Map::TanSuoObj_Save>& point) {
+        const TanSuoLaunch::Outcome o = TanSuoLaunch::BeginTanSuo(
+            point, MapManager::GetMapByName("艾尔文森林"), MapManager::GetOneQuYuObjByMapNameAndQuYuName("艾尔文森林", "明镜湖"));
+        ASSERT_TRUE(o.ok) << o.refusal;
         ASSERT_TRUE(h_->RunUntil([&] { return h_->SceneName() == "Fire_TanSuo"; }, 2.0));
+        run_ = CunDangManager::currTanSuoModel_temp;
         h_->Advance(0.1);
     }
     // One fight from the moment it starts to the run screen again.
@@ -128,7 +108,7 @@ protected:
 };
 
 TEST_F(TanSuoJourney, EveryWaveIsFoughtByHandThenAutomaticallyAndTheGrantReachesTheSlot) {
-    Start(RunOf("散乱的癞皮狼", "狼_癞皮狼_100", 6, 1, "1,2,2"));
+    Start(PointOf("散乱的癞皮狼", "狼_癞皮狼_100", 1, "1,1,1"));
     ASSERT_EQ(Waves(), 3);
     EXPECT_NE(h_->Texts(kLog).find("发现可疑地点"), std::string::npos);
 
@@ -176,7 +156,7 @@ TEST_F(TanSuoJourney, EveryWaveIsFoughtByHandThenAutomaticallyAndTheGrantReaches
 }
 
 TEST_F(TanSuoJourney, AFightFarAboveThePlayerIsLostAndThePenaltyIsToldOnce) {
-    Start(RunOf("聚集的迪菲亚盗匪", "迪菲亚近战_迪菲亚强盗_60,迪菲亚近战_迪菲亚小偷_40", 40, 4, "3,3"));
+    Start(PointOf("熔火之心", "", 1, "", "熔火之心"));
     Click(kHuDong + "comButton3");
     Fight();
     EXPECT_NE(h_->Texts(kLog).find("在第 <color=blue>1</color> 波的战斗中失败了"), std::string::npos) << h_->Texts(kLog);

@@ -141,14 +141,18 @@ TEST_F(Settlement, EachBranchOfTheDefeatPenaltyHappensOnceAndShowsItsText) {
         EXPECT_TRUE(Has(JieSuanText(), c.text)) << JieSuanText();
         const std::size_t partsLeft = CunDangManager::currBuJianList->size();
         EXPECT_EQ(partsLeft, std::string(c.name) == "level 40 without" ? 1u : static_cast<std::size_t>(c.parts));
-        if (c.crystal) EXPECT_EQ(BagCount("防护水晶"), 1);
+        if (c.crystal) {
+            EXPECT_EQ(BagCount("防护水晶"), 1);
+        }
         EXPECT_TRUE(run->CurrKeShouFuGuaiWuList->empty());
         // Drawn again after another tab: the same text, nothing more lost.
         ASSERT_TRUE(ClickTab(kJieSuan + "/Image_content/comButtonGroup", "击杀列表"));
         ASSERT_TRUE(ClickTab(kJieSuan + "/Image_content/comButtonGroup", "奖 励"));
         EXPECT_TRUE(Has(JieSuanText(), c.text));
         EXPECT_EQ(CunDangManager::currBuJianList->size(), partsLeft);
-        if (c.crystal) EXPECT_EQ(BagCount("防护水晶"), 1);
+        if (c.crystal) {
+            EXPECT_EQ(BagCount("防护水晶"), 1);
+        }
     }
 }
 

@@ -24,7 +24,7 @@ TEST_F(RunScreen, AFreshRunShowsItsStageWavesBarsAndTheFirstLine) {
     const std::string c = tansuotest::kContent;
     EXPECT_EQ(TextAt(c + "showTitle"), "聚集的烂苔巨魔");
     ASSERT_EQ(Rows(kWaves), 4);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(RowText(kWaves, i, "comText"), "<color=red>???</color>");
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(RowText(kWaves, i, "comText"), "<color=red>\?\?\?</color>");
     auto border = [&](int i) { return e_->FindPath(kWaves)->GetChild(i)->Find("Image_border")->GetComponent<eng::Image>()->color; };
     EXPECT_EQ(border(0), Screen().border_red);
     EXPECT_EQ(border(1), Screen().border_black);
@@ -81,7 +81,7 @@ TEST_F(RunScreen, AWinInWave2Of4MarksTwoWavesExploredAndThePopUpClosesAfter5Seco
     EXPECT_EQ(run->TResult, "胜利");
     EXPECT_FALSE(CunDangManager::currFireJieSuan_temp);
     EXPECT_EQ(RowText(kWaves, 1, "comText"), "<color=#5B5B5B>已探索</color>");
-    EXPECT_EQ(RowText(kWaves, 2, "comText"), "<color=red>???</color>");
+    EXPECT_EQ(RowText(kWaves, 2, "comText"), "<color=red>\?\?\?</color>");
     ASSERT_TRUE(Shown(kPop));
     EXPECT_TRUE(Has(TextAt(kPop + "/comScrollText/Viewport/Content"), "您获得了如下奖励"));
     EXPECT_EQ(TextAt(kPop + "/showCloseSecond"), "<color=red><size=55>5</size></color> 秒后自动关闭");
@@ -148,7 +148,9 @@ TEST_F(RunScreen, EveryKindOfGatheringPointHasItsOwnGroupAndThreshold) {
         p.TName = c.name;
         const Ref<Map::TanSuoObj_Save> g = Panel_TanSuo::FindJingYingZu(p, c.roll);
         EXPECT_EQ(g ? g->TName.str() : std::string(), c.found);
-        if (g) EXPECT_EQ(g->QNanDu, c.nanDu);
+        if (g) {
+            EXPECT_EQ(g->QNanDu, c.nanDu);
+        }
     }
     Map::TanSuoObj_Save p = *NewRun(1)->CurrTanSuoObj_Save;
     p.TName = "鱼人圣地";
