@@ -5,6 +5,8 @@
 #include "battle/FireScene.h"
 #include "battle/Panel_fire.h"
 #include "core/ui/BeginScene.h"
+#include "runs/FireTanSuoScene.h"
+#include "runs/Panel_TanSuo.h"
 #include "screens/Panel_Goods.h"
 #include "screens/Panel_GoodsSelect_one.h"
 
@@ -27,13 +29,25 @@ void PlaceFireItemScreens(eng::Node& canvas) {
     };
 }
 
+// The run screen's potion picker is the shared single-item picker, beside its item detail.
+void BuildFireTanSuo(eng::Scene& s) {
+    Panel_TanSuo::openChiYaoPicker = [](Panel_TanSuo& screen, std::function<void(const Ref<Goods>&)> chosen) {
+        screen.OpenAndGetFormClass<Panel_GoodsSelect_one>("Panel_GoodsSelect_one")
+            .LoadGoodsSelectMessage("吃药", "", 1, std::move(chosen), 0, 0);
+    };
+    BuildFireTanSuoScene(s, [](eng::Node& canvas) {
+        BuildPanel_GoodsSelect_one(canvas);
+        BuildPanel_Goods(canvas);
+    });
+}
+
 }  // namespace
 
 const std::vector<SceneEntry>& GameScenes() {
     static const std::vector<SceneEntry> scenes = {
         {"Begin", BuildBeginScene},
         {"Main", BuildMainPlaceholderScene},
-        {"Fire_TanSuo", Placeholder("Fire_TanSuo")},
+        {"Fire_TanSuo", BuildFireTanSuo},
         {"Fire_LiLian", Placeholder("Fire_LiLian")},
         {"Fire", [](eng::Scene& s) { BuildFireSceneWithItems(s, PlaceFireItemScreens); }},
     };
