@@ -5,9 +5,7 @@
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "progression/BuJianManager.h"
 #include "screens/Panel_FeiXing.h"
-#include "screens/one_select_prefab.h"
 
 namespace {
 
@@ -16,11 +14,6 @@ constexpr const char* kJinGuJuanZhou = "传送卷轴-安其拉废墟";
 void Bind(eng::Button& b, std::function<void()> action) {
     b.onClick.RemoveAllListeners();
     b.onClick.AddListener(std::move(action));
-}
-
-Ref<BuJian> FirstFusedChiBang() {
-    const List<Ref<BuJian>> wings = BuJianManager::GetBuJianListByTiaoJian(1, "翅膀");
-    return wings && !wings->empty() ? wings->front() : nullptr;
 }
 
 }  // namespace
@@ -36,7 +29,7 @@ void Panel_ChuanSong::LoadChuanSongMessage(MoveHub class_main_, std::function<vo
     if (!btn_fly) FindWidgets();
     class_main = std::move(class_main_);
     callback = std::move(callback_);
-    if (const Ref<BuJian> wings = FirstFusedChiBang()) {
+    if (const Ref<BuJian> wings = movehub::FirstFusedPart("翅膀")) {
         text_show->text = "当前翅膀：" + wings->BName.str();
         btn_fly->node().SetActive(true);
         Bind(*btn_fly, [this] {
@@ -63,12 +56,8 @@ void Panel_ChuanSong::AddRows(const std::string& cType, const char* colour) {
                             charge->CPlace + "</color>" + " <color=blue>× " + std::to_string(charge->CCount) +
                             "</color>";
         if (charge->CPlace == kJinGuJuanZhou) label += " <color=#5B00AE>[" + user.UJinGuZhiLiSort + "]</color>";
-        eng::Node& row = CreateGameObj_fromPool(kOneSelectPrefab, *tran_content.get());
-        uifind::Need<eng::Text>(row, "comText").text = label;
-        // A pooled row may still carry another screen's action.
-        if (auto* whole = row.GetComponent<eng::Button>()) whole->onClick.RemoveAllListeners();
         const bool diTu = cType == kDiTu;
-        Bind(uifind::Need<eng::Button>(row, "Image_doSelect"), [this, charge, diTu] {
+        movehub::AddXuanZeRow(*this, *tran_content.get(), label, [this, charge, diTu] {
             if (diTu)
                 DoDiTuJuanZhou(charge);
             else

@@ -9,17 +9,10 @@
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "progression/BuJianManager.h"
 #include "progression/UserManager.h"
 #include "screens/Panel_ChuanSongDongHua.h"
-#include "screens/one_select_prefab.h"
 
 namespace {
-
-Ref<BuJian> FirstFusedChiBang() {
-    const List<Ref<BuJian>> wings = BuJianManager::GetBuJianListByTiaoJian(1, "翅膀");
-    return wings && !wings->empty() ? wings->front() : nullptr;
-}
 
 std::string NengLiangText(int cost) { return "能量不足，需要<color=blue>" + std::to_string(cost) + "</color>点能量"; }
 
@@ -57,7 +50,7 @@ void Panel_FeiXing::LoadFeiXingMessage(MoveHub class_main_) {
     eng::Node* content = tran_content.get();
     if (!content) return;
     XiaoHuiAllChildObj_fromPool(*content);
-    const Ref<BuJian> wings = FirstFusedChiBang();
+    const Ref<BuJian> wings = movehub::FirstFusedPart("翅膀");
     if (!wings) {
         text_title->text = "飞行（<color=red>未装备翅膀</color>）";
         return;
@@ -65,13 +58,8 @@ void Panel_FeiXing::LoadFeiXingMessage(MoveHub class_main_) {
     text_title->text = "飞行（<color=#642100>" + wings->BName.str() + "</color>）";
     const std::string currMap = CunDangManager::currUserObj ? CunDangManager::currUserObj->UCurrMap.str() : "";
     for (const MuDiDi& to : GetMuDiDiList(currMap)) {
-        eng::Node& row = CreateGameObj_fromPool(kOneSelectPrefab, *content);
-        uifind::Need<eng::Text>(row, "comText").text =
-            "<color=blue>" + to.map + "</color> — <color=#642100>" + to.region + "</color>";
-        if (auto* whole = row.GetComponent<eng::Button>()) whole->onClick.RemoveAllListeners();
-        eng::Button& choose = uifind::Need<eng::Button>(row, "Image_doSelect");
-        choose.onClick.RemoveAllListeners();
-        choose.onClick.AddListener([this, to] { DoFeiXing(to); });
+        movehub::AddXuanZeRow(*this, *content, "<color=blue>" + to.map + "</color> — <color=#642100>" + to.region + "</color>",
+                              [this, to] { DoFeiXing(to); });
     }
 }
 

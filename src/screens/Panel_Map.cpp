@@ -7,6 +7,7 @@
 #include "engine/Text.h"
 #include "runs/MapManager.h"
 #include "screens/HelpPages.h"
+#include "screens/Panel_moveHub.h"
 
 namespace {
 
@@ -31,14 +32,7 @@ std::string LinksText(const Map& m) {
 }
 
 std::string RegionText(const Map::QuYu& q) {
-    std::string points;
-    if (q.QTanSuoObjList)
-        for (const auto& t : *q.QTanSuoObjList) {
-            if (!t) continue;
-            if (!points.empty()) points += "、";
-            points += t->TType == "副本" ? "<color=red>" + t->TName + "</color>" : t->TName.str();
-        }
-    return "\n<color=blue>" + q.QName + "</color><color=#005757>[" + points + "]</color>";
+    return "\n<color=blue>" + q.QName + "</color><color=#005757>[" + movehub::TanSuoNames(q, true) + "]</color>";
 }
 
 }  // namespace

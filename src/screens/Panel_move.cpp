@@ -8,30 +8,13 @@
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/ui/Slider.h"
-#include "progression/BuJianManager.h"
 #include "progression/UserManager.h"
 
 namespace {
 
 constexpr const char* kMeiNengLiang = "没有足够的能量执行移动";
 
-bool HasFusedJiao() {
-    const List<Ref<BuJian>> feet = BuJianManager::GetBuJianListByTiaoJian(1, "脚");
-    return feet && !feet->empty();
-}
-
 int CurrNengLiang() { return CunDangManager::currUserObj ? CunDangManager::currUserObj->UNengLiang_curr : 0; }
-
-std::string TanSuoNames(const Map::QuYu& q) {
-    std::string names;
-    if (!q.QTanSuoObjList) return names;
-    for (const auto& t : *q.QTanSuoObjList) {
-        if (!t) continue;
-        if (!names.empty()) names += "、";
-        names += t->TName.str();
-    }
-    return names;
-}
 
 }  // namespace
 
@@ -54,7 +37,7 @@ void Panel_move::LoadMoveMessage(const Ref<Map::QuYu>& quQuObj, MoveHub class_ma
         return;
     }
     val_NengLiangXiaoHao = UserManager::GetMoveXiaoHao();
-    val_moveSuDu = HasFusedJiao() ? 2 : 1;
+    val_moveSuDu = movehub::FirstFusedPart("脚") != nullptr ? 2 : 1;
     mapName = quQuObj->QMapName.str();
     quYuName = quQuObj->QName.str();
     if (eng::Node* close = btn_close.get()) close->SetActive(true);
@@ -69,7 +52,7 @@ void Panel_move::LoadMoveMessage(const Ref<Map::QuYu>& quQuObj, MoveHub class_ma
     showText_scroll->setCurrTextShow("目标：<color=" + c + ">" + quYuName + "</color> " +
                                      MyTool::GetLevelShow(quQuObj->QLevel_avg) + "\n花费：<color=red>" +
                                      std::to_string(val_NengLiangXiaoHao) + "</color>点能量" +
-                                     "\n信息：<color=#6C6C6C>" + TanSuoNames(*quQuObj) + "</color>");
+                                     "\n信息：<color=#6C6C6C>" + movehub::TanSuoNames(*quQuObj, false) + "</color>");
     LoadJinDu();
     btn_chufa->onClick.RemoveAllListeners();
     btn_chufa->onClick.AddListener([this] { DoChuFa(); });

@@ -3,7 +3,13 @@
 #include "core/AudioManager.h"
 #include "core/BaseFormBehaviour.h"
 #include "core/CunDangManager.h"
+#include "core/ui/UiFind.h"
+#include "engine/Button.h"
+#include "engine/Node.h"
+#include "engine/Text.h"
+#include "progression/BuJianManager.h"
 #include "runs/MapManager.h"
+#include "screens/one_select_prefab.h"
 #include "progression/UserManager.h"
 
 namespace movehub {
@@ -11,6 +17,32 @@ namespace movehub {
 std::string DaoDaXiaoXi(const std::string& verb, const std::string& map, const std::string& region) {
     return "<color=#3C3C3C>" + verb + "<color=#842B00>" + map + "</color>的<color=#484891>" + region +
            "</color>区域</color>";
+}
+
+Ref<BuJian> FirstFusedPart(const std::string& bType) {
+    const List<Ref<BuJian>> parts = BuJianManager::GetBuJianListByTiaoJian(1, bType);
+    return parts && !parts->empty() ? parts->front() : nullptr;
+}
+
+std::string TanSuoNames(const Map::QuYu& q, bool markFuBen) {
+    std::string names;
+    if (!q.QTanSuoObjList) return names;
+    for (const auto& t : *q.QTanSuoObjList) {
+        if (!t) continue;
+        if (!names.empty()) names += "、";
+        names += markFuBen && t->TType == "副本" ? "<color=red>" + t->TName + "</color>" : t->TName.str();
+    }
+    return names;
+}
+
+void AddXuanZeRow(BaseFormBehaviour& screen, eng::Node& content, const std::string& label, std::function<void()> choose) {
+    eng::Node& row = screen.CreateGameObj_fromPool(kOneSelectPrefab, content);
+    uifind::Need<eng::Text>(row, "comText").text = label;
+    // A pooled row may still carry another screen's actions.
+    if (auto* whole = row.GetComponent<eng::Button>()) whole->onClick.RemoveAllListeners();
+    eng::Button& b = uifind::Need<eng::Button>(row, "Image_doSelect");
+    b.onClick.RemoveAllListeners();
+    b.onClick.AddListener(std::move(choose));
 }
 
 void JuJue(BaseFormBehaviour& screen, const std::string& text, bool withSound) {

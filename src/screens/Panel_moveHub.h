@@ -9,6 +9,9 @@
 #include "core/records/Records.h"
 
 class BaseFormBehaviour;
+namespace eng {
+class Node;
+}
 
 struct MoveHub {
     // Rebuilds map, regions, points and message log for the player's region.
@@ -28,6 +31,16 @@ inline constexpr const char* kFeiXing = "飞到了";
 
 // The message-log line of an arrival.
 std::string DaoDaXiaoXi(const std::string& verb, const std::string& map, const std::string& region);
+
+// The first part of that type fused into the artifact; null when none is.
+Ref<BuJian> FirstFusedPart(const std::string& bType);
+
+// The names of the region's point templates joined by "、"; with markFuBen a dungeon's name is
+// written in red.
+std::string TanSuoNames(const Map::QuYu& q, bool markFuBen);
+
+// A pooled choosing row in the list, with its label; its choose button runs only `choose`.
+void AddXuanZeRow(BaseFormBehaviour& screen, eng::Node& content, const std::string& label, std::function<void()> choose);
 
 // The red toast of a refusal, shown from the screen for 1.5 s; withSound plays 点击 first.
 void JuJue(BaseFormBehaviour& screen, const std::string& text, bool withSound);
