@@ -93,14 +93,15 @@ TEST(AppCli, EveryGameSceneIsRegisteredAndShowsItsName) {
     app::Harness h(o);
     ASSERT_TRUE(h.started());
     EXPECT_EQ(h.SceneName(), "Begin");
-    // The start screen is real and shows its slots; the scenes still to come show their name.
+    // The start screen and the battle are real and show their own texts (the battle, without a
+    // run record, its commands); the scenes still to come show their name.
     for (auto [name, shows] : {std::pair{"Begin", "存档一"}, {"Main", "Main"}, {"Fire_TanSuo", "Fire_TanSuo"},
-                               {"Fire_LiLian", "Fire_LiLian"}, {"Fire", "Fire"}}) {
+                               {"Fire_LiLian", "Fire_LiLian"}, {"Fire", "战斗卷轴"}}) {
         ASSERT_TRUE(h.engine().LoadScene(name)) << name;
         h.Frame();
         EXPECT_EQ(h.SceneName(), name);
         const std::string texts = h.Texts("Canvas");
         EXPECT_NE(texts.find(shows), std::string::npos) << texts;
-        EXPECT_NE(texts.find("苍澜灵匣"), std::string::npos) << texts;
+        if (std::string(name) != "Fire") EXPECT_NE(texts.find("苍澜灵匣"), std::string::npos) << texts;
     }
 }
