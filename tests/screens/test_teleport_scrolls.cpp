@@ -184,3 +184,22 @@ TEST_F(ScrollScreen, ARefusedDungeonScrollKeepsItsChargeAndTheEnergy) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the real launch the new player's dungeon charge starts that dungeon's run and leaves for
+// its run screen.
+TEST_F(ScrollScreen, TheRealLaunchStartsTheDungeonsRunAndLeavesForItsScreen) {
+    bool reached = false;
+    e_.RegisterScene("Fire_TanSuo", [&reached](eng::Scene&) { reached = true; });
+    hub_.BeginTanSuo = movehub::KaiShiTanSuo(*screen_);
+    CunDangManager::currTanSuoModel_temp = nullptr;
+    ASSERT_TRUE(Use("安其拉废墟"));
+    Frame();
+    EXPECT_TRUE(reached);
+    ASSERT_TRUE(CunDangManager::currTanSuoModel_temp);
+    EXPECT_EQ(StoredCharge(kJinGu), 19);
+    CunDangManager::currTanSuoModel_temp = nullptr;
+}
+
+}  // namespace
