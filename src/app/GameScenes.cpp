@@ -3,6 +3,7 @@
 #include "app/MainPlaceholderScene.h"
 #include "app/PlaceholderScene.h"
 #include "core/ui/BeginScene.h"
+#include "runs/LiLianScene.h"
 
 namespace app {
 
@@ -19,7 +20,7 @@ const std::vector<SceneEntry>& GameScenes() {
         {"Begin", BuildBeginScene},
         {"Main", BuildMainPlaceholderScene},
         {"Fire_TanSuo", Placeholder("Fire_TanSuo")},
-        {"Fire_LiLian", Placeholder("Fire_LiLian")},
+        {"Fire_LiLian", BuildFireLiLianScene},
         {"Fire", Placeholder("Fire")},
     };
     return scenes;

@@ -93,14 +93,15 @@ TEST(AppCli, EveryGameSceneIsRegisteredAndShowsItsName) {
     app::Harness h(o);
     ASSERT_TRUE(h.started());
     EXPECT_EQ(h.SceneName(), "Begin");
-    // The start screen is real and shows its slots; the scenes still to come show their name.
+    // The start screen and the training screen are real and show their own texts; the scenes
+    // still to come show their name.
     for (auto [name, shows] : {std::pair{"Begin", "存档一"}, {"Main", "Main"}, {"Fire_TanSuo", "Fire_TanSuo"},
-                               {"Fire_LiLian", "Fire_LiLian"}, {"Fire", "Fire"}}) {
+                               {"Fire_LiLian", "随从历练"}, {"Fire", "Fire"}}) {
         ASSERT_TRUE(h.engine().LoadScene(name)) << name;
         h.Frame();
         EXPECT_EQ(h.SceneName(), name);
         const std::string texts = h.Texts("Canvas");
         EXPECT_NE(texts.find(shows), std::string::npos) << texts;
-        EXPECT_NE(texts.find("苍澜灵匣"), std::string::npos) << texts;
+        if (std::string(name) != "Fire_LiLian") EXPECT_NE(texts.find("苍澜灵匣"), std::string::npos) << texts;
     }
 }
