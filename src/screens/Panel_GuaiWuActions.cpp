@@ -148,7 +148,8 @@ void Panel_GuaiWu::StartShiLian() {
     if (!currGM || !goods_shiLian || !BagEntry(goods_shiLian->GId)) return;
     Dazao();
     auto bosses = NewList<Ref<User::GShiLiangModel>>();
-    for (const Str& name : *MyTool::RollDianFromList(GetShiLianBossPool(), kShiLianBossCount)) {
+    const List<Str> drawn = MyTool::RollDianFromList(GetShiLianBossPool(), kShiLianBossCount);
+    for (const Str& name : *drawn) {
         auto b = New<User::GShiLiangModel>();
         b->BossName = name;
         b->IsDone = false;
