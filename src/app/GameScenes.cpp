@@ -2,8 +2,12 @@
 
 #include "app/MainPlaceholderScene.h"
 #include "app/PlaceholderScene.h"
+#include "battle/FireScene.h"
+#include "battle/Panel_fire.h"
 #include "core/ui/BeginScene.h"
 #include "runs/LiLianScene.h"
+#include "screens/Panel_Goods.h"
+#include "screens/Panel_GoodsSelect_one.h"
 
 namespace app {
 
@@ -11,6 +15,17 @@ namespace {
 
 eng::SceneBuilder Placeholder(const char* name) {
     return [name](eng::Scene& s) { BuildPlaceholderScene(s, name); };
+}
+
+// The battle's scroll button opens the management screens' single-item picker, whose rows open
+// the read-only item detail over it.
+void PlaceFireItemScreens(eng::Node& canvas) {
+    BuildPanel_GoodsSelect_one(canvas);
+    BuildPanel_Goods(canvas);
+    Panel_fire::openJuanZhouPicker = [](Panel_fire& p, std::function<void(const Ref<Goods>&)> use) {
+        p.OpenAndGetFormClass<Panel_GoodsSelect_one>("Panel_GoodsSelect_one")
+            .LoadGoodsSelectMessage("使用战斗卷轴", "", 1, std::move(use), 0, 0);
+    };
 }
 
 }  // namespace
@@ -21,7 +36,7 @@ const std::vector<SceneEntry>& GameScenes() {
         {"Main", BuildMainPlaceholderScene},
         {"Fire_TanSuo", Placeholder("Fire_TanSuo")},
         {"Fire_LiLian", BuildFireLiLianScene},
-        {"Fire", Placeholder("Fire")},
+        {"Fire", [](eng::Scene& s) { BuildFireSceneWithItems(s, PlaceFireItemScreens); }},
     };
     return scenes;
 }
