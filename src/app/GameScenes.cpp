@@ -6,6 +6,7 @@
 #include "battle/Panel_fire.h"
 #include "core/ui/BeginScene.h"
 #include "runs/FireTanSuoScene.h"
+#include "runs/LiLianScene.h"
 #include "runs/Panel_TanSuo.h"
 #include "screens/Panel_Goods.h"
 #include "screens/Panel_GoodsSelect_one.h"
@@ -48,7 +49,7 @@ const std::vector<SceneEntry>& GameScenes() {
         {"Begin", BuildBeginScene},
         {"Main", BuildMainPlaceholderScene},
         {"Fire_TanSuo", BuildFireTanSuo},
-        {"Fire_LiLian", Placeholder("Fire_LiLian")},
+        {"Fire_LiLian", BuildFireLiLianScene},
         {"Fire", [](eng::Scene& s) { BuildFireSceneWithItems(s, PlaceFireItemScreens); }},
     };
     return scenes;
