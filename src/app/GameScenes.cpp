@@ -1,7 +1,6 @@
 #include "app/GameScenes.h"
 
 #include "app/MainPlaceholderScene.h"
-#include "app/PlaceholderScene.h"
 #include "battle/FireScene.h"
 #include "battle/Panel_fire.h"
 #include "core/ui/BeginScene.h"
@@ -14,10 +13,6 @@
 namespace app {
 
 namespace {
-
-eng::SceneBuilder Placeholder(const char* name) {
-    return [name](eng::Scene& s) { BuildPlaceholderScene(s, name); };
-}
 
 // The battle's scroll button opens the management screens' single-item picker, whose rows open
 // the read-only item detail over it.
