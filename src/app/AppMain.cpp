@@ -1,5 +1,6 @@
 #include "app/AppMain.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -25,17 +26,42 @@ struct Setup {
     PlayScript script;
 };
 
+// No script comes near these; a file beyond them (say /dev/zero) is refused, not read for ever.
+constexpr std::size_t kMaxPlayBytes = 1u << 20;
+constexpr std::size_t kMaxPlayLine = 4096;
+
+// The whole play file, or why not. A pipe is fine (a script may come from another program), so
+// the bounds are kept while reading.
+std::optional<std::string> ReadPlayFile(const std::string& file, std::string& text) {
+    std::error_code ec;
+    std::ifstream in(file, std::ios::binary);
+    if (!in || std::filesystem::is_directory(file, ec)) return "--play: cannot read " + file;
+    std::size_t lineStart = 0;
+    char buf[4096];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        text.append(buf, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxPlayBytes) return "--play: " + file + " is larger than " + std::to_string(kMaxPlayBytes) + " bytes";
+        for (std::size_t nl = text.find('\n', lineStart); nl != std::string::npos; nl = text.find('\n', lineStart)) {
+            lineStart = nl + 1;
+        }
+        if (text.size() - lineStart > kMaxPlayLine) {
+            const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(lineStart), '\n') + 1;
+            return "--play: " + file + ": line " + std::to_string(line) + " is longer than " + std::to_string(kMaxPlayLine) + " bytes";
+        }
+    }
+    if (in.bad()) return "--play: cannot read " + file;
+    return std::nullopt;
+}
+
 // Everything that can make the flags unusable, checked before anything starts: exit code 2.
 std::optional<std::string> CheckInputs(Setup& s) {
     std::error_code ec;
     if (!s.opts.fontPath.empty() && !std::filesystem::is_regular_file(s.opts.fontPath, ec))
         return "--font: no font file at " + s.opts.fontPath;
     if (s.opts.playFile.empty()) return std::nullopt;
-    std::ifstream in(s.opts.playFile, std::ios::binary);
-    if (!in || std::filesystem::is_directory(s.opts.playFile, ec)) return "--play: cannot read " + s.opts.playFile;
-    std::ostringstream text;
-    text << in.rdbuf();
-    s.script = ParsePlayScript(text.str());
+    std::string text;
+    if (auto problem = ReadPlayFile(s.opts.playFile, text)) return problem;
+    s.script = ParsePlayScript(text);
     if (!s.script.ok()) return s.opts.playFile + ": line " + std::to_string(s.script.errorLine) + ": " + s.script.error;
     return std::nullopt;
 }
@@ -118,9 +144,9 @@ int Run(const Setup& s, std::ostream& out, std::ostream& err) {
     }
     if (session.QuitRequested()) OnGameQuit();
     if (!o.screenshot.empty()) {
-        std::string error;
-        if (!session.Screenshot(o.screenshot, error)) {
-            err << "canglan: --screenshot: " << error << '\n';
+        const Harness::Outcome shot = Harness(session).Screenshot(o.screenshot);
+        if (!shot) {
+            err << "canglan: --screenshot: " << shot.why << '\n';
             return code != 0 ? code : 1;
         }
     }

@@ -1,5 +1,6 @@
 #include "app/Harness.h"
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Pointer.h"
 #include "engine/Selectable.h"
@@ -121,6 +122,8 @@ Harness::Outcome Harness::Dump(std::string_view path, std::string& out) const {
 
 Harness::Outcome Harness::Screenshot(const std::string& file) {
     std::string error;
+    // Nothing but a picture is ever replaced: not a link, a device, or a folder made on a typo.
+    if (!eng::Files::CheckNewOrRegularFile(file, &error)) return {false, error};
     if (!session_->Screenshot(file, error)) return {false, error};
     return {};
 }

@@ -2,7 +2,9 @@
 #include <functional>
 
 #include "core/CunDangManager.h"
+#include "core/CunDangManagerSlotDetail.h"
 #include "core/MyTool.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "progression/BuJianManager.h"
 #include "progression/GoodsManager.h"
@@ -15,10 +17,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Whether the text of a slot file reads as what its owner stores there.
+using slotstart::Fail;
+
+// Whether the text of a slot file reads as what its owner stores there. Text that does not fit
+// in memory reads as nothing too.
 template <class T>
 bool ReadsAs(const std::string& text) {
-    return static_cast<bool>(MyTool::FromJSON<T>(text));
+    try {
+        return static_cast<bool>(MyTool::FromJSON<T>(text));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
 }
 
 struct RecordFile {
@@ -38,25 +47,21 @@ const RecordFile kRecordFiles[] = {
     {SaveSlots::kQiHunList, ReadsAs<List<Ref<QiHun>>>},
 };
 
-CunDangManager::SlotStartResult Refuse(std::string file, std::string message) {
-    eng::Log::Error(message);
-    return {false, std::move(file), std::move(message)};
-}
-
 // Every file is looked at before any reader runs: a reader that finds its file missing writes
 // a fresh one at once, and a refused slot must keep every file exactly as it was.
 CunDangManager::SlotStartResult CheckRecordFiles(const std::string& slot) {
     const fs::path dir = SaveSlots::SlotDir(slot);
     for (const RecordFile& f : kRecordFiles) {
         const fs::path path = dir / (std::string(f.name) + ".json");
-        std::error_code ec;
-        if (!fs::exists(path, ec) && !ec) continue;
+        // A link that leads nowhere is something there, not a missing file.
+        if (!eng::Files::Exists(path)) continue;
         const SlotFileText file = SaveSlots::ReadText(path);
         if (file.status == SaveReadStatus::Ok && f.reads(file.text)) continue;
         if (file.status == SaveReadStatus::Missing) continue;
-        return Refuse(std::string(f.name), "存档" + slot + "的文件" + std::string(f.name) +
-                                                ".json已损坏，无法读取。存档没有打开，文件保持原样。\n\n文件位置：" +
-                                                path.string());
+        std::string message = "存档" + slot + "的文件" + std::string(f.name) +
+                              ".json已损坏，无法读取。存档没有打开，文件保持原样。\n\n文件位置：" + path.string();
+        if (!file.error.empty()) message += "\n原因：" + file.error;
+        return Fail(std::string(f.name), message);
     }
     return {};
 }
@@ -105,32 +110,100 @@ void RepairJieSuo(const std::string& bType, const std::string& workName) {
     if (!task || task->WState == "已完成") entry->IsJieSuo = true;
 }
 
-}  // namespace
+// The nine slot fields and the grant queues, put back when a start fails halfway.
+struct LiveState {
+    std::string name = CunDangManager::currCunDangName;
+    Ref<User> user = CunDangManager::currUserObj;
+    List<Ref<User::UGuaiWuModel>> guaiWu = CunDangManager::currUserGuaiWuList;
+    List<Ref<BuJian>> buJian = CunDangManager::currBuJianList;
+    List<Ref<QiHun>> qiHun = CunDangManager::currQiHunList;
+    List<Ref<Map::TanSuoObj_Save>> tanSuo = CunDangManager::currTanSuoList;
+    List<Ref<Goods>> goods = CunDangManager::currGoodsList;
+    List<Ref<Goods::Goods_SuiCong>> suiCong = CunDangManager::currSuiCongGoodsList;
+    List<Ref<Work>> works = CunDangManager::currWorkList;
+    List<Ref<BuJian>> buJianAdd = CunDangManager::tempData_BuJianAddList;
+    List<Ref<Goods>> goodsAdd = CunDangManager::tempData_GoodsAddList;
 
-CunDangManager::SlotStartResult CunDangManager::LoadChuShiMessage(const std::string& cunDangName) {
-    if (!SaveSlots::IsSlotName(cunDangName)) {
-        return Refuse("", "没有名为《" + cunDangName + "》的存档");
+    void Restore() const {
+        CunDangManager::currCunDangName = name;
+        CunDangManager::currUserObj = user;
+        CunDangManager::currUserGuaiWuList = guaiWu;
+        CunDangManager::currBuJianList = buJian;
+        CunDangManager::currQiHunList = qiHun;
+        CunDangManager::currTanSuoList = tanSuo;
+        CunDangManager::currGoodsList = goods;
+        CunDangManager::currSuiCongGoodsList = suiCong;
+        CunDangManager::currWorkList = works;
+        CunDangManager::tempData_BuJianAddList = buJianAdd;
+        CunDangManager::tempData_GoodsAddList = goodsAdd;
     }
-    if (SlotStartResult checked = CheckRecordFiles(cunDangName); !checked.ok) return checked;
+};
 
-    currCunDangName = cunDangName;
-    tempData_BuJianAddList = NewList<Ref<BuJian>>();
-    tempData_GoodsAddList = NewList<Ref<Goods>>();
+std::string NotWritten(const std::string& slot, std::string_view file, const std::string& why) {
+    return "存档" + slot + "的文件" + std::string(file) + ".json没能写入，存档没有打开。\n\n原因：" + why;
+}
+
+slotstart::Result RunReaders(const std::string& slot) {
     for (const auto& [file, read] : kReaders) {
-        if (read() == SaveReadStatus::Unreadable) {
-            return Refuse(std::string(file), "存档" + cunDangName + "的文件" + std::string(file) +
-                                                 ".json读取失败；存档没有打开完整，请退出后检查该文件");
+        SaveReadStatus status = SaveReadStatus::Unreadable;
+        try {
+            status = read();
+        } catch (const std::exception& e) {
+            return Fail(std::string(file), NotWritten(slot, file, e.what()));
+        }
+        if (status == SaveReadStatus::Unreadable) {
+            return Fail(std::string(file), "存档" + slot + "的文件" + std::string(file) +
+                                               ".json读取失败；存档没有打开完整，请退出后检查该文件");
         }
     }
-    if (!currMainXiaoXiList) currMainXiaoXiList = NewList<Str>();
-    if (!tempData_BuJianAddList->empty()) BuJianManager::AddBuJianList(tempData_BuJianAddList);
-    if (!tempData_GoodsAddList->empty()) GoodsManager::AddGoodsList(tempData_GoodsAddList);
+    return {};
+}
+
+}  // namespace
+
+slotstart::Result slotstart::ReadIntoLiveState(const std::string& slot) {
+    CunDangManager::currCunDangName = slot;
+    CunDangManager::tempData_BuJianAddList = NewList<Ref<BuJian>>();
+    CunDangManager::tempData_GoodsAddList = NewList<Ref<Goods>>();
+    if (Result read = RunReaders(slot); !read.ok) return read;
+    if (!CunDangManager::currMainXiaoXiList) CunDangManager::currMainXiaoXiList = NewList<Str>();
+    try {
+        if (!CunDangManager::tempData_BuJianAddList->empty()) BuJianManager::AddBuJianList(CunDangManager::tempData_BuJianAddList);
+        if (!CunDangManager::tempData_GoodsAddList->empty()) GoodsManager::AddGoodsList(CunDangManager::tempData_GoodsAddList);
+    } catch (const std::exception& e) {
+        return Fail(std::string(SaveSlots::kBuJianList), "存档" + slot + "的新部件和物品没能写入，存档没有打开。\n\n原因：" + e.what());
+    }
     RepairJieSuo("爪", "寻回部件-爪");
     RepairJieSuo("肌腱", "寻回部件-肌腱");
     return {};
 }
 
+CunDangManager::SlotStartResult CunDangManager::LoadChuShiMessage(const std::string& cunDangName) {
+    if (!SaveSlots::IsSlotName(cunDangName)) {
+        const std::string message = "没有名为《" + cunDangName + "》的存档";
+        eng::Log::Error(message);
+        return Fail("", message);
+    }
+    const fs::path dir = SaveSlots::SlotDir(cunDangName);
+    // What writes that a crash cut short left behind: nothing reads them, nothing else ends them.
+    eng::Files::RemoveStaleTemps(dir);
+    eng::Files::RemoveStaleTemps(dir.parent_path());
+    SlotStartResult result = CheckRecordFiles(cunDangName);
+    if (result.ok) {
+        const LiveState before;
+        // The start screen shows its own dialog for a slot that cannot be opened.
+        const SaveSlots::QuietFailures quiet;
+        const bool hasPlayer = eng::Files::Exists(dir / (std::string(SaveSlots::kUserObj) + ".json"));
+        result = hasPlayer ? slotstart::ReadIntoLiveState(cunDangName) : slotstart::CreateSlot(cunDangName);
+        if (!result.ok) before.Restore();
+    }
+    if (!result.ok) eng::Log::Error(result.message);
+    return result;
+}
+
 void CunDangManager::SaveCunDang() {
+    // The eight files share a folder: it is synced once, after the last of them.
+    const eng::Files::SyncBatch batch;
     UserManager::SaveUserObj();
     UserManager::SaveUserGuaiWuList();
     MapManager::SaveTanSuoObj_SaveList();

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/CunDangManager.h"
+#include "core/ui/SaveFailedDialog.h"
 #include "engine/Files.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -16,6 +17,22 @@ using Path = SaveSlots::Path;
 SaveSlots::WipeFaultHook& WipeFault() {
     static SaveSlots::WipeFaultHook hook;
     return hook;
+}
+
+Path& StagingDir() {
+    static Path dir;
+    return dir;
+}
+
+int& QuietDepth() {
+    static int depth = 0;
+    return depth;
+}
+
+// The error log reports its own failures as warnings; a dialog for it would cover the save
+// that failed first with the log's path.
+bool TellsThePlayer(const Path& path) {
+    return QuietDepth() == 0 && path.filename() != std::string(SaveSlots::kLogList) + ".json";
 }
 
 // One step of a path: no separators, nothing that climbs out of the folder.
@@ -63,7 +80,7 @@ Path SaveSlots::FilePath(std::string_view fileName, std::string_view subFolder) 
     if (!subFolder.empty() && !IsPlainStep(subFolder)) {
         throw std::invalid_argument("not a slot sub-folder name: \"" + std::string(subFolder) + "\"");
     }
-    Path dir = SlotDir(CunDangManager::currCunDangName);
+    Path dir = StagingDir().empty() ? SlotDir(CunDangManager::currCunDangName) : StagingDir();
     if (!subFolder.empty()) dir /= std::string(subFolder);
     return dir / (std::string(fileName) + ".json");
 }
@@ -72,13 +89,15 @@ void SaveSlots::WriteText(const Path& path, std::string_view json) {
     std::string bytes(eng::json::kUtf8Bom);
     bytes += json;
     std::string why;
-    if (!Files::WriteAtomic(path, bytes, &why)) throw std::runtime_error("cannot save " + path.string() + ": " + why);
+    if (Files::WriteAtomic(path, bytes, &why)) return;
+    if (TellsThePlayer(path)) ShowSaveFailedDialog(path.string(), why);
+    throw std::runtime_error("cannot save " + path.string() + ": " + why);
 }
 
 SlotFileText SaveSlots::ReadText(const Path& path) {
     SlotFileText out;
     out.path = path.string();
-    eng::ReadResult r = Files::Read(path);
+    eng::ReadResult r = Files::Read(path, kMaxFileBytes);
     switch (r.status) {
         case eng::ReadStatus::Ok:
             out.status = SaveReadStatus::Ok;
@@ -96,8 +115,8 @@ SlotFileText SaveSlots::ReadText(const Path& path) {
     return out;
 }
 
-std::string SaveSlots::SetAside(const Path& path, std::string* error) {
-    const Path target = FreeNameBeside(path, ".damaged");
+std::string SaveSlots::SetAside(const Path& path, std::string* error, std::string_view tag) {
+    const Path target = FreeNameBeside(path, tag);
     if (target.empty()) {
         if (error) *error = "no free name beside " + path.string();
         return {};
@@ -139,5 +158,11 @@ bool SaveSlots::ClearCurrent() {
     }
     return true;
 }
+
+SaveSlots::Staged::Staged(Path dir) { StagingDir() = std::move(dir); }
+SaveSlots::Staged::~Staged() { StagingDir().clear(); }
+
+SaveSlots::QuietFailures::QuietFailures() { ++QuietDepth(); }
+SaveSlots::QuietFailures::~QuietFailures() { --QuietDepth(); }
 
 void SaveSlots::SetWipeFaultHookForTest(WipeFaultHook hook) { WipeFault() = std::move(hook); }

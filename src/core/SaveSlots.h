@@ -38,6 +38,10 @@ public:
     static constexpr std::string_view kJiShi = "saveData_JiShi";
     static constexpr std::string_view kLogList = "currLogList";
 
+    // No slot file comes near this (a well-played slot is some hundred kilobytes); a bigger one
+    // is refused as unreadable before it can take the memory and minutes its parsing would.
+    static constexpr std::size_t kMaxFileBytes = 16u << 20;
+
     static bool IsSlotName(std::string_view name);
 
     // The folder of a slot; the empty name is the data folder itself. Any other name than the
@@ -47,16 +51,38 @@ public:
     // named. Names must be single path steps; anything else throws std::invalid_argument.
     static Path FilePath(std::string_view fileName, std::string_view subFolder = {});
 
-    // Writes the text with a byte-order mark in front, whole or not at all. A failure throws
-    // std::runtime_error: it ends the operation that was saving, and the engine logs it.
+    // Writes the text with a byte-order mark in front, whole or not at all. A failure shows the
+    // player the "存档无法保存" dialog with the path and the reason (unless failures are kept
+    // quiet) and throws std::runtime_error: it ends the operation that was saving, and the
+    // engine logs it. The state in memory and the old file stay as they are.
     static void WriteText(const Path& path, std::string_view json);
     // Reads a whole file. A missing one writes the information line "文件还没存储，读不到："
-    // and its path to the engine log; an unreadable one says nothing here.
+    // and its path to the engine log; an unreadable one (also one above kMaxFileBytes, a pipe, a
+    // device or a link to nothing) says nothing here.
     static SlotFileText ReadText(const Path& path);
 
-    // Moves a damaged file out of the way under a new name next to it, so a fresh file can be
-    // started without losing what was there. Returns the new path, or "" on a failure.
-    static std::string SetAside(const Path& path, std::string* error = nullptr);
+    // While alive, the files of the current slot are read from and written to `dir` instead of
+    // the slot folder, so a new slot can be built aside and moved into place whole.
+    class Staged {
+    public:
+        explicit Staged(Path dir);
+        ~Staged();
+        Staged(const Staged&) = delete;
+        Staged& operator=(const Staged&) = delete;
+    };
+    // While alive, a failed write only throws: the caller tells the player itself.
+    class QuietFailures {
+    public:
+        QuietFailures();
+        ~QuietFailures();
+        QuietFailures(const QuietFailures&) = delete;
+        QuietFailures& operator=(const QuietFailures&) = delete;
+    };
+
+    // Moves a damaged file (or folder) out of the way under a new name next to it,
+    // "<stem><tag>-<n><extension>", so a fresh one can be started without losing what was
+    // there. Returns the new path, or "" on a failure.
+    static std::string SetAside(const Path& path, std::string* error = nullptr, std::string_view tag = ".damaged");
 
     // Empties the current slot's folder (see MyTool::ClearCurrCunDang).
     static bool ClearCurrent();

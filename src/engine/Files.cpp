@@ -2,14 +2,19 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <set>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -24,6 +29,9 @@ struct FilesState {
     fs::path overrideDir;
     bool createFailureLogged = false;
     Files::WriteFaultHook writeFault;
+    Files::StepHook stepHook;
+    int batchDepth = 0;
+    std::set<fs::path> foldersToSync;
 };
 
 FilesState& State() {
@@ -36,6 +44,13 @@ void SetError(std::string* error, std::string text) {
 }
 
 std::string ErrnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
+
+// False when a test makes this step fail.
+bool StepAllowed(Files::Step step, const fs::path& target) {
+    return !State().stepHook || State().stepHook(step, target);
+}
+
+std::string InjectedFailure() { return "failed (injected)"; }
 
 fs::path HomeDir() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -60,8 +75,8 @@ bool WriteAll(int fd, const fs::path& target, std::string_view bytes, std::strin
     constexpr std::size_t kChunk = 64 * 1024;
     std::size_t done = 0;
     while (done < bytes.size()) {
-        if (State().writeFault && !State().writeFault(target, done)) {
-            why = "write failed (injected)";
+        if ((State().writeFault && !State().writeFault(target, done)) || !StepAllowed(Files::Step::Chunk, target)) {
+            why = "write " + InjectedFailure();
             return false;
         }
         const std::size_t n = std::min(kChunk, bytes.size() - done);
@@ -76,21 +91,42 @@ bool WriteAll(int fd, const fs::path& target, std::string_view bytes, std::strin
     return true;
 }
 
-fs::path TempPathFor(const fs::path& target) {
-    static std::atomic<unsigned> counter{0};
-    // Built by appending: gcc 12 warns falsely (-Wrestrict) on "." + std::string.
-    std::string name = ".";
-    name += target.filename().string();
-    name += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    return target.parent_path() / name;
+constexpr std::string_view kTempTag = ".tmp-";
+
+// The process that made a temporary name ".<name>.tmp-<pid>-<n>"; 0 when it is no such name.
+pid_t TempOwner(std::string_view name) {
+    if (name.size() < 2 || name.front() != '.') return 0;
+    const std::size_t tag = name.rfind(kTempTag);
+    if (tag == std::string_view::npos || tag == 0) return 0;
+    const std::string_view rest = name.substr(tag + kTempTag.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || dash + 1 >= rest.size()) return 0;
+    pid_t pid = 0;
+    auto [p, ec] = std::from_chars(rest.data(), rest.data() + dash, pid);
+    if (ec != std::errc() || p != rest.data() + dash || pid <= 0) return 0;
+    unsigned n = 0;
+    auto [q, ec2] = std::from_chars(rest.data() + dash + 1, rest.data() + rest.size(), n);
+    if (ec2 != std::errc() || q != rest.data() + rest.size()) return 0;
+    return pid;
 }
 
-// Makes the rename itself durable; a folder that cannot be synced is not worth failing a save.
-void SyncFolder(const fs::path& dir) {
+bool ProcessGone(pid_t pid) { return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+void SyncFolderNow(const fs::path& dir) {
     const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// Makes a rename itself durable, at once or at the end of the running batch; a folder that
+// cannot be synced is not worth failing a save.
+void SyncFolder(const fs::path& dir) {
+    if (State().batchDepth > 0) {
+        State().foldersToSync.insert(dir);
+        return;
+    }
+    SyncFolderNow(dir);
 }
 
 bool WriteTempAndRename(const fs::path& target, const fs::path& temp, std::string_view bytes, std::string& why) {
@@ -106,6 +142,10 @@ bool WriteTempAndRename(const fs::path& target, const fs::path& temp, std::strin
     }
     if (::close(fd) != 0 && ok) {
         why = "close failed: " + ErrnoText(errno);
+        ok = false;
+    }
+    if (ok && !StepAllowed(Files::Step::Replace, target)) {
+        why = "cannot replace " + target.string() + ": " + InjectedFailure();
         ok = false;
     }
     if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
@@ -144,7 +184,7 @@ bool Files::WriteAtomic(const Path& path, std::string_view bytes, std::string* e
         SetError(error, why);
         return false;
     }
-    if (!WriteTempAndRename(path, TempPathFor(path), bytes, why)) {
+    if (!WriteTempAndRename(path, TempSibling(path), bytes, why)) {
         SetError(error, why);
         return false;
     }
@@ -152,37 +192,69 @@ bool Files::WriteAtomic(const Path& path, std::string_view bytes, std::string* e
     return true;
 }
 
-ReadResult Files::Read(const Path& path) {
+namespace {
+
+ReadResult Refused(ReadStatus status, const fs::path& path, std::string why) {
     ReadResult r;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        const int err = errno;
-        r.status = (err == ENOENT || err == ENOTDIR) ? ReadStatus::Missing : ReadStatus::Unreadable;
-        r.error = path.string() + ": " + ErrnoText(err);
-        return r;
+    r.status = status;
+    r.error = path.string() + ": " + std::move(why);
+    return r;
+}
+
+// What stands at a path that cannot be opened as a file: nothing, or a link to nothing.
+ReadResult NothingAt(const fs::path& path, int err) {
+    struct stat link{};
+    if ((err == ENOENT || err == ENOTDIR) && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        return Refused(ReadStatus::Unreadable, path, "a symbolic link to something that does not exist");
     }
-    struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        r.status = ReadStatus::Unreadable;
-        r.error = path.string() + ": not a regular file";
-        return r;
-    }
+    const bool missing = err == ENOENT || err == ENOTDIR;
+    return Refused(missing ? ReadStatus::Missing : ReadStatus::Unreadable, path, ErrnoText(err));
+}
+
+bool ReadBounded(int fd, std::size_t maxBytes, std::string& bytes, std::string& why) {
     char buf[64 * 1024];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n == 0) break;
+        if (n == 0) return true;
         if (n < 0) {
             if (errno == EINTR) continue;
-            r.status = ReadStatus::Unreadable;
-            r.error = path.string() + ": " + ErrnoText(errno);
-            r.bytes.clear();
-            ::close(fd);
-            return r;
+            why = ErrnoText(errno);
+            return false;
         }
-        r.bytes.append(buf, static_cast<std::size_t>(n));
+        if (static_cast<std::size_t>(n) > maxBytes - bytes.size()) {
+            why = "larger than " + std::to_string(maxBytes) + " bytes";
+            return false;
+        }
+        bytes.append(buf, static_cast<std::size_t>(n));
+    }
+}
+
+}  // namespace
+
+ReadResult Files::Read(const Path& path, std::size_t maxBytes) {
+    // Looked at before it is opened: opening a pipe waits for a writer that may never come.
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0) return NothingAt(path, errno);
+    if (!S_ISREG(st.st_mode)) return Refused(ReadStatus::Unreadable, path, "not a regular file");
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return NothingAt(path, errno);
+    ReadResult r;
+    std::string why;
+    // Looked at again: the path may have been swapped between the look and the open.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = "not a regular file";
+    } else if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        why = "larger than " + std::to_string(maxBytes) + " bytes";
+    } else {
+        try {
+            r.bytes.reserve(static_cast<std::size_t>(st.st_size));
+            if (ReadBounded(fd, maxBytes, r.bytes, why)) why.clear();
+        } catch (const std::bad_alloc&) {
+            why = "not enough memory to read it";
+        }
     }
     ::close(fd);
+    if (!why.empty()) return Refused(ReadStatus::Unreadable, path, why);
     r.status = ReadStatus::Ok;
     return r;
 }
@@ -199,6 +271,11 @@ bool Files::IsDirectory(const Path& path) {
 
 bool Files::MakeDir(const Path& dir, std::string* error) {
     std::error_code ec;
+    if (fs::is_directory(dir, ec)) return true;
+    if (!StepAllowed(Step::MakeDir, dir)) {
+        SetError(error, "cannot create folder " + dir.string() + ": " + InjectedFailure());
+        return false;
+    }
     fs::create_directories(dir, ec);
     if (fs::is_directory(dir, ec)) return true;
     SetError(error, "cannot create folder " + dir.string() + (ec ? ": " + ec.message() : ""));
@@ -223,6 +300,10 @@ std::vector<std::string> Files::ListFiles(const Path& dir, std::string* error) {
 }
 
 bool Files::RemoveTree(const Path& path, std::string* error) {
+    if (!StepAllowed(Step::Remove, path)) {
+        SetError(error, "cannot remove " + path.string() + ": " + InjectedFailure());
+        return false;
+    }
     std::error_code ec;
     fs::remove_all(path, ec);
     if (ec) {
@@ -241,15 +322,99 @@ bool Files::Move(const Path& from, const Path& to, std::string* error) {
         SetError(error, "cannot move to " + to.string() + ": it exists");
         return false;
     }
+    if (!StepAllowed(Step::Move, to)) {
+        SetError(error, "cannot move " + from.string() + " to " + to.string() + ": " + InjectedFailure());
+        return false;
+    }
     std::error_code ec;
     fs::rename(from, to, ec);
     if (ec) {
         SetError(error, "cannot move " + from.string() + " to " + to.string() + ": " + ec.message());
         return false;
     }
+    SyncFolder(to.parent_path());
+    if (from.parent_path() != to.parent_path()) SyncFolder(from.parent_path());
     return true;
 }
 
+bool Files::RemoveEmptyFolder(const Path& dir, std::string* error) {
+    if (!StepAllowed(Step::Remove, dir)) {
+        SetError(error, "cannot remove " + dir.string() + ": " + InjectedFailure());
+        return false;
+    }
+    if (::rmdir(dir.c_str()) != 0) {
+        SetError(error, "cannot remove " + dir.string() + ": " + ErrnoText(errno));
+        return false;
+    }
+    SyncFolder(dir.parent_path());
+    return true;
+}
+
+Files::Path Files::TempSibling(const Path& target) {
+    static std::atomic<unsigned> counter{0};
+    // Built by appending: gcc 12 warns falsely (-Wrestrict) on "." + std::string.
+    std::string name = ".";
+    name += target.filename().string();
+    name += std::string(kTempTag) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return target.parent_path() / name;
+}
+
+int Files::RemoveStaleTemps(const Path& dir) {
+    int removed = 0;
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec);
+    if (ec) return 0;
+    std::vector<fs::path> stale;
+    for (const fs::directory_iterator end; it != end; it.increment(ec)) {
+        const pid_t owner = TempOwner(it->path().filename().string());
+        if (owner != 0 && ProcessGone(owner)) stale.push_back(it->path());
+    }
+    for (const fs::path& p : stale) {
+        std::string why;
+        if (RemoveTree(p, &why)) {
+            ++removed;
+        } else {
+            Log::Warning("cannot remove the leftover temporary " + p.string() + ": " + why);
+        }
+    }
+    return removed;
+}
+
+bool Files::CheckNewOrRegularFile(const Path& path, std::string* error) {
+    if (path.empty() || !path.has_filename()) {
+        SetError(error, "no file name in \"" + path.string() + "\"");
+        return false;
+    }
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (S_ISREG(st.st_mode)) return true;
+        const char* what = S_ISLNK(st.st_mode) ? "a symbolic link" : S_ISDIR(st.st_mode) ? "a folder" : "not a regular file";
+        SetError(error, path.string() + " is " + what + "; only a new or a regular file is written");
+        return false;
+    }
+    if (errno != ENOENT) {
+        SetError(error, path.string() + ": " + ErrnoText(errno));
+        return false;
+    }
+    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        SetError(error, "the folder " + dir.string() + " does not exist");
+        return false;
+    }
+    return true;
+}
+
+Files::SyncBatch::SyncBatch() { ++State().batchDepth; }
+
+Files::SyncBatch::~SyncBatch() {
+    FilesState& s = State();
+    if (--s.batchDepth > 0) return;
+    for (const fs::path& dir : s.foldersToSync) SyncFolderNow(dir);
+    s.foldersToSync.clear();
+}
+
 void Files::SetWriteFaultHookForTest(WriteFaultHook hook) { State().writeFault = std::move(hook); }
+
+void Files::SetStepHookForTest(StepHook hook) { State().stepHook = std::move(hook); }
 
 }  // namespace eng

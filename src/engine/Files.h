@@ -38,7 +38,10 @@ public:
     // created. On failure the old file is untouched, the temporary file is gone and `error`
     // (when given) says why.
     static bool WriteAtomic(const Path& path, std::string_view bytes, std::string* error = nullptr);
-    static ReadResult Read(const Path& path);
+    // Only regular files are read (a symbolic link is followed to one): a pipe or a device would
+    // block or never end, so anything else, and a link that leads nowhere, is Unreadable. So is a
+    // file above `maxBytes` and one that does not fit in memory.
+    static ReadResult Read(const Path& path, std::size_t maxBytes = static_cast<std::size_t>(-1));
 
     static bool Exists(const Path& path);
     static bool IsDirectory(const Path& path);
@@ -48,13 +51,48 @@ public:
     static std::vector<std::string> ListFiles(const Path& dir, std::string* error = nullptr);
     // Removes a file or a folder with everything in it; true when nothing is left at the path.
     static bool RemoveTree(const Path& path, std::string* error = nullptr);
-    // Renames a file or folder; fails when `to` already exists.
+    // Renames a file or folder; fails when `to` already exists. The rename is synced.
     static bool Move(const Path& from, const Path& to, std::string* error = nullptr);
+    // Removes a folder only when it is empty.
+    static bool RemoveEmptyFolder(const Path& dir, std::string* error = nullptr);
+
+    // A name beside `target` for a temporary file or folder: ".<name>.tmp-<pid>-<n>".
+    static Path TempSibling(const Path& target);
+    // Removes the temporary files and folders in `dir` that processes no longer running left
+    // behind (a crash in the middle of a write); returns how many went.
+    static int RemoveStaleTemps(const Path& dir);
+
+    // Whether a file may be written at `path` without touching anything but a regular file: the
+    // path is new in an existing folder, or a regular file (not a link, device, pipe or folder).
+    static bool CheckNewOrRegularFile(const Path& path, std::string* error = nullptr);
+
+    // While a batch lives, WriteAtomic and Move leave the folder syncs to its end, which syncs
+    // each folder once: a save of many files in one folder pays for one folder sync. Each file
+    // is still replaced whole; only the moment its new name is on disk moves to the batch's end.
+    class SyncBatch {
+    public:
+        SyncBatch();
+        ~SyncBatch();
+        SyncBatch(const SyncBatch&) = delete;
+        SyncBatch& operator=(const SyncBatch&) = delete;
+    };
 
     // Tests inject write faults here: the hook sees each chunk about to be written (the target
     // path and the byte offset) and returns false to make that write fail. Null removes it.
     using WriteFaultHook = std::function<bool(const Path& target, std::size_t offset)>;
     static void SetWriteFaultHookForTest(WriteFaultHook hook);
+
+    // Every step that changes the disk, for crash tests: the hook runs just before the step and
+    // returns false to make it fail (or ends the process to stand for a crash there).
+    enum class Step {
+        Chunk,    // a chunk of a temporary file
+        Replace,  // the rename of a temporary file over its target
+        MakeDir,  // the creation of a missing folder
+        Move,     // a rename by Move
+        Remove,   // RemoveTree, RemoveEmptyFolder, RemoveStaleTemps
+    };
+    using StepHook = std::function<bool(Step step, const Path& target)>;
+    static void SetStepHookForTest(StepHook hook);
 };
 
 }  // namespace eng

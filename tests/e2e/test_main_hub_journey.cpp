@@ -113,7 +113,7 @@ TEST(MainHubJourney, ANewSlotPlaysItsStoryOnceOpensTheBagAndStartsAnExploration)
                               "expect " + kArea + "comText_down 目标：\n"
                               "click " + kArea + "btn_beginTanSuo\n"
                               "scene Fire_TanSuo 5\n"
-                              "expect Canvas Fire_TanSuo\n";
+                              "expect Canvas 第1波\n";
     const GameRun r = Play(data, dir, "first", first);
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(Bytes(data / "cundang1" / "currUserObj.json").find("\"UJuQingJinDu\":1"), std::string::npos);

@@ -1,0 +1,33 @@
+#include "core/ui/SaveFailedDialog.h"
+
+#include "core/ui/Panel_showMessage.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+
+namespace {
+
+Panel_showMessage* FindDialog(const eng::Scene& scene) {
+    for (const auto& root : scene.roots()) {
+        if (auto* d = root->GetComponentInChildren<Panel_showMessage>(true)) return d;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string SaveFailedText(const std::string& path, const std::string& why) {
+    return "存档没能保存。\n\n文件：" + path + "\n原因：" + why +
+           "\n\n游戏和当前的进度都还在，旧的存档文件保持原样。请让这个文件夹可以写入（或腾出磁盘空间）后再保存一次。";
+}
+
+void ShowSaveFailedDialog(const std::string& path, const std::string& why) {
+    eng::Engine* engine = eng::Engine::CurrentOrNull();
+    Panel_showMessage* dialog = engine ? FindDialog(engine->ActiveScene()) : nullptr;
+    if (!dialog && engine) dialog = FindDialog(engine->PersistentScene());
+    if (!dialog) {
+        eng::Log::Warning("no dialog to tell the player that " + path + " was not saved: " + why);
+        return;
+    }
+    dialog->node().SetActive(true);
+    dialog->LoadMessageShow(SaveFailedText(path, why), "存档无法保存", 0);
+}

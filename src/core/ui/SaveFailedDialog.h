@@ -1,0 +1,10 @@
+// The sign a player gets when a save cannot be written: the information dialog of the running
+// scene, naming the file and the reason. Without an engine or a dialog only the log has it.
+#pragma once
+
+#include <string>
+
+void ShowSaveFailedDialog(const std::string& path, const std::string& why);
+
+// The dialog's text, for the start of a slot that cannot be created as well.
+std::string SaveFailedText(const std::string& path, const std::string& why);
