@@ -214,7 +214,7 @@ TEST_F(HubPoints, APointThatLeftTheRegionIsDeselectedAndNeverStarted) {
     EXPECT_FALSE(Shown(kArea + "btn_beginTanSuo"));
     EXPECT_FALSE(CunDangManager::currTanSuoModel_temp);
     Frame();
-    EXPECT_EQ(eng::ActiveSceneName(), "Main");
+    EXPECT_EQ(eng::ActiveSceneName(), "Hub");
 }
 
 TEST_F(HubPoints, TheStartButtonLaunchesTheSelectedPoint) {
