@@ -8,14 +8,16 @@
 //   BM_FireBuild       the same build again, once the process has built one.
 //   BM_FireFight       fights run to their end; game_s_per_wall_s is simulated seconds per second
 //                      of wall time, game_s_per_fight the length of one fight.
-//   BM_FireMemory      many fights in a row; rss_growth_kb is how much the resident memory grew
-//                      from the 100th fight to the last (flat memory stays near 0).
+//   BM_FireMemory      many fights in a row (1,000, or CANGLAN_FIRE_FIGHTS); rss_growth_kb is how
+//                      much the resident memory grew from the 100th fight to the last (flat
+//                      memory stays near 0).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "../tests/battle/fire_run_support.h"
@@ -48,13 +50,7 @@ public:
         engine_.RegisterScene("Fire_TanSuo", [](eng::Scene& s) { s.CreateRoot("TanSuo"); });
         engine_.StartScene("Fire_TanSuo");
         BaseManager::LoadBaseMessage();
-        auto user = New<User>();
-        user->ULevel = 30;
-        user->UNengLiang_curr = 0;
-        user->UGameSetObj = New<User::UGameSet>();
-        user->UGameSetObj->Value_KaiQiLingXia = 0;
-        user->UGameSetObj->Value_GuanBiLingXia = 101;
-        CunDangManager::currUserObj = user;
+        firerun::Player(30, 0);
     }
     ~Arena() {
         CunDangManager::currTanSuoModel_temp = nullptr;
@@ -81,6 +77,12 @@ public:
 private:
     eng::Engine engine_;
 };
+
+long FightsForMemory() {
+    const char* n = std::getenv("CANGLAN_FIRE_FIGHTS");
+    const long fights = n ? std::strtol(n, nullptr, 10) : 0;
+    return fights > 100 ? fights : 1000;
+}
 
 double MillisSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
@@ -142,5 +144,5 @@ void BM_FireMemory(benchmark::State& state) {
 BENCHMARK(BM_FireFirstBuild)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FireBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FireFight)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FireMemory)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_FireMemory)->Arg(FightsForMemory())->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK_MAIN();
