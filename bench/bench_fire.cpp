@@ -4,7 +4,8 @@
 //
 //   BM_FireFirstBuild  the very first build of the scene in this process (run it first: it is
 //                      registered first and runs once); build_ms is the scene's start, including
-//                      the first frame.
+//                      the first frame, after a run screen has set up the sounds as the start
+//                      scene does in the game (sound_setup_ms, paid once per process).
 //   BM_FireBuild       the same build again, once the process has built one.
 //   BM_FireFight       fights run to their end; game_s_per_wall_s is simulated seconds per second
 //                      of wall time, game_s_per_fight the length of one fight.
@@ -23,6 +24,7 @@
 #include "../tests/battle/fire_run_support.h"
 #include "battle/FireScene.h"
 #include "content/BaseManager.h"
+#include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "core/PoolMgr.h"
 #include "engine/Engine.h"
@@ -30,6 +32,10 @@
 #include "engine/Random.h"
 
 namespace {
+
+double MillisSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
 
 constexpr double kMaxFightSeconds = 600.0;
 
@@ -47,8 +53,12 @@ public:
     Arena() {
         eng::Log::SetEcho(false);
         engine_.RegisterScene("Fire", BuildFireScene);
-        engine_.RegisterScene("Fire_TanSuo", [](eng::Scene& s) { s.CreateRoot("TanSuo"); });
+        // Every scene of the game places the sound player; the process's first one makes the
+        // sounds (the start scene's, in the game), which the battle's builds then find made.
+        engine_.RegisterScene("Fire_TanSuo", [](eng::Scene& s) { AudioManager::Create(&s.CreateRoot("TanSuo")); });
+        const auto t0 = std::chrono::steady_clock::now();
         engine_.StartScene("Fire_TanSuo");
+        soundSetUpMs = MillisSince(t0);
         BaseManager::LoadBaseMessage();
         firerun::Player(30, 0);
     }
@@ -74,6 +84,8 @@ public:
         return seconds;
     }
 
+    double soundSetUpMs = 0;
+
 private:
     eng::Engine engine_;
 };
@@ -84,16 +96,13 @@ long FightsForMemory() {
     return fights > 100 ? fights : 1000;
 }
 
-double MillisSince(std::chrono::steady_clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-}
-
 void BM_FireFirstBuild(benchmark::State& state) {
     for (auto _ : state) {
         Arena arena;
         const auto t0 = std::chrono::steady_clock::now();
         arena.Build();
         state.counters["build_ms"] = MillisSince(t0);
+        state.counters["sound_setup_ms"] = arena.soundSetUpMs;
     }
 }
 
