@@ -74,8 +74,9 @@ TEST_F(FireFightTest, FiveAgainstFiveIsDrawnLegiblyWithEveryCardsBars) {
         const eng::RectF hp = c->slider_xue->node().WorldRect();
         const int hpShare = c->currFireModel->FXue_curr * 100 / c->Monster().GXue_max;
         EXPECT_GT(testsupport::Count(img, hp, HpRed), static_cast<int>(hp.w * hp.h) * hpShare / 300) << who;
-        if (c->currFireModel->FQiLi_curr >= 10)
+        if (c->currFireModel->FQiLi_curr >= 10) {
             EXPECT_GT(testsupport::Count(img, c->slider_qili->node().WorldRect(), QiLiBlue), 50) << who;
+        }
     }
     for (std::size_t i = 0; i < cards.size(); ++i) {
         for (std::size_t j = i + 1; j < cards.size(); ++j)
@@ -110,7 +111,8 @@ TEST_F(FireFightTest, TheDetailPopUpAndTheResultBannerAreReadable) {
     RunSeconds(0.1);
     const auto dir = testutil::FreshDir("fire-pictures");
     testsupport::Shoot(engine(), dir, "detail-pop-up");
-    const testsupport::TextOverlapOptions popUp{.root = panel().tran_ShowGuaiWuMsg};
+    testsupport::TextOverlapOptions popUp;
+    popUp.root = panel().tran_ShowGuaiWuMsg;
     testsupport::ExpectNoTextOverlap(engine(), popUp);
     EXPECT_TRUE(testsupport::TextsCutOff(engine().DrawRoots(), popUp).empty());
 
@@ -122,8 +124,10 @@ TEST_F(FireFightTest, TheDetailPopUpAndTheResultBannerAreReadable) {
     testsupport::Shoot(engine(), dir, "result-banner");
     const eng::Node* banner = engine().FindPath("Canvas/Panel_showTempMsg");
     ASSERT_TRUE(banner && banner->activeSelf());
-    EXPECT_NE(testsupport::PaintedTexts(engine().DrawRoots(), {.root = banner}).size(), 0u);
-    testsupport::ExpectNoTextOverlap(engine(), {.root = banner});
+    testsupport::TextOverlapOptions onBanner;
+    onBanner.root = banner;
+    EXPECT_NE(testsupport::PaintedTexts(engine().DrawRoots(), onBanner).size(), 0u);
+    testsupport::ExpectNoTextOverlap(engine(), onBanner);
     EXPECT_EQ(CunDangManager::currFireJieSuan_temp->Result.str(), "胜利");
 }
 
