@@ -180,7 +180,9 @@ TEST_F(FireFightTest, AFightThatCannotBeBuiltGoesBackToItsRunUnfought) {
         RunSeconds(1.1);
         EXPECT_EQ(eng::ActiveSceneName(), c.back) << c.what;
         EXPECT_TRUE(jieSuan->Result.str().empty()) << c.what << ": counted as not fought";
-        if (run->CurrFireModelObj) EXPECT_EQ(run->CurrFireModelObj->FXue_curr, hp) << c.what;
+        if (run->CurrFireModelObj) {
+            EXPECT_EQ(run->CurrFireModelObj->FXue_curr, hp) << c.what;
+        }
     }
 }
 
