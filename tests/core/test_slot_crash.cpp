@@ -20,11 +20,7 @@ namespace fs = std::filesystem;
 enum class Cut { Fail, Crash };
 constexpr const char* kSlot = "cundang1";
 
-int Count(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-    return n;
-}
+using slottest::Count;
 
 // Every step of `op` that changes the disk, counted in a run that cuts nothing.
 int StepsOf(const std::function<void()>& op) {

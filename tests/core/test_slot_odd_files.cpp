@@ -8,6 +8,7 @@
 
 #include "core/CunDangManager.h"
 #include "core/ui/Panel_showMessage.h"
+#include "support/GonePid.h"
 #include "test_slot_start_support.h"
 #include "test_story_screens_support.h"
 
@@ -16,19 +17,8 @@ namespace {
 using slottest::SlotStartTest;
 namespace fs = std::filesystem;
 
-int Count(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-    return n;
-}
-
-// A process id that is surely not running any more.
-pid_t GonePid() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
+using slottest::Count;
+using testsupport::GonePid;
 
 TEST_F(SlotStartTest, APlayedSlotWithoutItsPlayerFileStartsNewAndSetsTheRestAside) {
     ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang1").ok);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/Files.h"
+#include "support/GonePid.h"
 #include "test_platform_util.h"
 
 namespace fs = std::filesystem;
@@ -33,12 +34,7 @@ protected:
     fs::path dir_;
 };
 
-pid_t GonePid() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
+using testsupport::GonePid;
 
 TEST_F(OddFiles, OnlyRegularFilesWithinTheLimitAreRead) {
     struct Case {
