@@ -1,6 +1,6 @@
 #include "battle/FireMarkers.h"
 
-#include <regex>
+#include <algorithm>
 
 #include "core/MyTool.h"
 #include "core/PoolMgr.h"
@@ -13,13 +13,19 @@ namespace {
 constexpr int kLefts[] = {-130, -120, -110, 10, 20, 30, 40, 50, 60, 70};
 constexpr int kTops[] = {40, 50, 60, 80, 90, 100};
 
+// An optional sign and at least one digit, nothing else (every floating number passes here).
 bool IsWholeNumber(const std::string& s) {
-    static const std::regex number("[+-]?[0-9]+");
-    return std::regex_match(s, number);
+    const std::size_t start = !s.empty() && (s[0] == '+' || s[0] == '-') ? 1 : 0;
+    if (start == s.size()) return false;
+    return std::all_of(s.begin() + static_cast<std::ptrdiff_t>(start), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// Sprites are drawn as panels of a colour; a marker without a sprite shows no frame at all.
 void SetSprite(eng::Node& n, const std::string& sprite) {
-    if (auto* img = n.GetComponent<eng::Image>()) img->sprite = sprite;
+    if (auto* img = n.GetComponent<eng::Image>()) {
+        img->sprite = sprite;
+        img->color = fire::SpriteColour(sprite);
+    }
 }
 
 void BackToPool(eng::Node& n) { PoolMgr::GetInstrance().PushObj(n); }
@@ -30,6 +36,27 @@ namespace fire {
 
 std::string SpriteOf(const std::string* const table, int count, int kind) {
     return kind >= 0 && kind < count ? table[kind] : std::string();
+}
+
+eng::Color SpriteColour(const std::string& sprite) {
+    struct Row {
+        const char* sprite;
+        eng::Color colour;
+    };
+    static const Row kRows[] = {
+        {"border_black", {40, 40, 40, 255}},    {"border_red", {200, 40, 40, 255}},
+        {"border_green", {0, 96, 0, 255}},      {"border_blue", {40, 60, 210, 255}},
+        {"border_zi", {160, 32, 240, 255}},     {"border_zong", {100, 33, 0, 255}},
+        {"img_shoushang", {200, 40, 40, 230}},  {"img_huifu", {30, 150, 60, 230}},
+        {"img_zengyi", {210, 160, 30, 230}},    {"hudun_red", {220, 50, 50, 255}},
+        {"hudun_yellow", {230, 190, 40, 255}},  {"hudun_zi", {160, 32, 240, 255}},
+        {"hudun_blue", {50, 90, 220, 255}},     {"hudun_green", {40, 160, 60, 255}},
+        {"hudun_zong", {120, 60, 20, 255}},
+    };
+    for (const Row& r : kRows) {
+        if (sprite == r.sprite) return r.colour;
+    }
+    return sprite.empty() ? eng::Color{0, 0, 0, 0} : eng::Color{128, 128, 128, 255};
 }
 
 }  // namespace fire
@@ -93,6 +120,8 @@ void one_showSkill_prefab::FixedUpdate(float dt) {
 void one_showImg_prefab::loadImgShow(int type) {
     const std::string sprites[] = {currImg_shoushang, currImg_huifu, currImg_zengyi};
     SetSprite(node(), fire::SpriteOf(sprites, 3, type));
+    static const char* const kGlyphs[] = {"伤", "愈", "增"};
+    if (auto* t = node().GetComponent<eng::Text>()) t->text = type >= 0 && type < 3 ? kGlyphs[type] : "";
     leftPostion = 35.f;
     topPosition = 30.f;
     MyTool::LeftTop(node(), leftPostion, topPosition);

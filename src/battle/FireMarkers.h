@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/BaseFormBehaviour.h"
+#include "engine/Renderer.h"
 
 namespace eng {
 class Image;
@@ -82,4 +83,6 @@ protected:
 namespace fire {
 // The sprite a marker's image takes, or empty for an unknown kind.
 std::string SpriteOf(const std::string* const table, int count, int kind);
+// The colour a marker sprite is drawn in (transparent for none).
+eng::Color SpriteColour(const std::string& sprite);
 }  // namespace fire

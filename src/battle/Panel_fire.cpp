@@ -131,7 +131,21 @@ one_fire_prefab& Panel_fire::AddOneFireModel(const Ref<FireModel>& currFireM) {
     if (!f) throw std::logic_error("the combatant template has no combatant component");
     dic_FireModelClass[currFireM->Id.str()] = f;
     f->LoadFireMessage(currFireM, this);
+    PlaceCards();
     return *f;
+}
+
+void Panel_fire::PlaceCards() {
+    for (const bool wo : {true, false}) {
+        const auto& side = wo ? list_FireModel_wo : list_FireModel_di;
+        const float home = wo ? 0.0f : 122.0f;
+        for (std::size_t i = 0; i < side->size(); ++i) {
+            one_fire_prefab* f = (*side)[i] ? GetFireClassById((*side)[i]->Id.str()) : nullptr;
+            if (f && !f->isPlayGongJiDongHua) MyTool::LeftTop(f->node(), home, static_cast<float>(i) * fire::kCardPitch);
+        }
+        if (eng::Node* c = wo ? tran_FireModelContent_left : tran_FireModelContent_right)
+            c->rect().sizeDelta.y = static_cast<float>(side->size()) * fire::kCardPitch;
+    }
 }
 
 void Panel_fire::AddOneXiaoXi(const std::string& xiaoXi) {

@@ -70,8 +70,9 @@ public:
     // Set once the sides were built from the run record: only such a fight has an outcome
     // to write back, so the stall watch and the end of the fight act only then.
     bool isLoadFromCunDang = false;
-    // The end of the fight has been decided; a later check (a death later in the same action)
-    // must not tally the rewards a second time.
+    // The end of the fight has been decided (or the fight was left); a later check (a death
+    // later in the same action) must not tally the rewards a second time, and no command
+    // works any more.
     bool isJieSuan = false;
 
     // The combatant last shown in the detail pop-up and how often the end-of-fight check ran.
@@ -108,8 +109,23 @@ public:
     void UseJuanZhou(const Ref<Goods>& s);
     void OnClickCheTui();
     void DoCheTui(bool sure);
+    // The energy a retreat costs (never below 0) and its chance in percent (at most 100) at an
+    // escape level.
+    static int GetCheTuiXiaoHao(int taoTuoLevel);
+    static int GetChengGongLv(int taoTuoLevel);
+    // After the end of the fight, or a successful retreat, no command works.
+    bool IsFightOver() const;
+    bool isCheTui = false;
 
     // ---- building the fight ------------------------------------------------------------
+    // The toast of a fight that could not be built.
+    static constexpr const char* kBuildFailedText = "战斗无法开始，返回探索";
+    // The scene a fight returns to: the training screen for a training, the exploration screen
+    // for any other run, the main scene without a run.
+    static std::string RunSceneName();
+    // A fight that cannot be built: a red toast, and back to the run's scene with the fight
+    // counted as not fought.
+    void LeaveUnfought();
     void LoadChuShiMessage();
     // Builds both sides from the run record; false (and logged) when it has no player's combatant.
     bool LoadFireModelListFromCunDang();
@@ -121,6 +137,9 @@ public:
     // Adds a combatant to the running fight: its side list, an object from the pool in the
     // side's container, the map by Id and the combatant's set-up. A taken Id throws.
     one_fire_prefab& AddOneFireModel(const Ref<FireModel>& currFireM);
+    // Puts every card of both sides at its place in its list (its index times the card pitch,
+    // at its side's home x) and sizes the lists for scrolling; a lunging card keeps moving.
+    void PlaceCards();
     // Newest line first, at most 19 lines.
     void AddOneXiaoXi(const std::string& xiaoXi);
     // Draws the log, newest line first, in the log box.

@@ -1,6 +1,7 @@
 // Building the fight from the run record: set-up, the two sides, the beast-friend bonus, the
 // binding force of the hive dungeons and the combatant objects.
 #include <algorithm>
+#include <exception>
 
 #include "battle/FireModelManager.h"
 #include "battle/Panel_fire.h"
@@ -11,6 +12,7 @@
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
 #include "core/ui/Panel_showTempMsg.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Button.h"
@@ -68,13 +70,41 @@ void Panel_fire::Start() {
     const auto& run = CunDangManager::currTanSuoModel_temp;
     if (!run || !run->CurrFireModelObj) {
         eng::Log::Error("尝试从探索保存的战斗模型中克隆，但它为NULL");
+        LeaveUnfought();
         return;
     }
     AudioManager::SuiJiPlayBackground("战斗");
     BaseManager::LoadBaseMessage();
-    LoadChuShiMessage();
-    if (!LoadFireModelListFromCunDang()) return;
-    ShowBannerThen("战斗开始了", [this] { isFire = true; });
+    try {
+        LoadChuShiMessage();
+        if (!LoadFireModelListFromCunDang()) {
+            LeaveUnfought();
+            return;
+        }
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("创建战斗时产生了错误：") + e.what());
+        LeaveUnfought();
+        return;
+    }
+    ShowBannerThen("战斗开始了", [this] {
+        if (!isJieSuan) isFire = true;
+    });
+}
+
+std::string Panel_fire::RunSceneName() {
+    const auto& run = CunDangManager::currTanSuoModel_temp;
+    if (!run) return "Main";
+    const bool liLian = run->CurrGuanQiaObj && run->CurrGuanQiaObj->GuanQiaName.str() == "历练";
+    return liLian ? "Fire_LiLian" : "Fire_TanSuo";
+}
+
+void Panel_fire::LeaveUnfought() {
+    // Nothing of this fight is written: the run screen sees a fight that did not take place.
+    isFire = false;
+    isLoadFromCunDang = false;
+    isJieSuan = true;
+    Invoke("LeaveUnfought", 1.5, [] { eng::LoadScene(RunSceneName()); });
+    OpenWaringForm(kBuildFailedText, 0, 1.5f);
 }
 
 void Panel_fire::ShowBannerThen(const std::string& text, std::function<void()> then) {

@@ -94,7 +94,14 @@ void Panel_fire::DoLingXiaStep(float dt) {
     LoadNengLiangMessage();
 }
 
+// From escape level 11 on the bare formula would pay the player for retreating.
+int Panel_fire::GetCheTuiXiaoHao(int taoTuoLevel) { return std::max(0, 40 - 4 * taoTuoLevel); }
+int Panel_fire::GetChengGongLv(int taoTuoLevel) { return std::clamp(10 * taoTuoLevel, 0, 100); }
+
+bool Panel_fire::IsFightOver() const { return isJieSuan || isCheTui; }
+
 void Panel_fire::OnClickLingXia() {
+    if (IsFightOver()) return;
     if (isLiLian) {
         OpenWaringForm(kLiLianRefusal, 0, 1.5f);
         return;
@@ -104,6 +111,7 @@ void Panel_fire::OnClickLingXia() {
 }
 
 void Panel_fire::OnClickJuanZhou() {
+    if (IsFightOver()) return;
     if (isLiLian) {
         OpenWaringForm(kLiLianRefusal, 0, 1.5f);
         return;
@@ -126,6 +134,7 @@ void Panel_fire::OnClickJuanZhou() {
 }
 
 void Panel_fire::OnClickCheTui() {
+    if (IsFightOver()) return;
     if (isLiLian) {
         AudioManager::PlayYinXiao(AudioManager::YinXiao::翻书, false);
         isFire = false;
@@ -136,8 +145,8 @@ void Panel_fire::OnClickCheTui() {
         return;
     }
     const int level = UserManager::GetTaoTuoLevel();
-    cheTuiXiaoHao = 40 - 4 * level;
-    chengGongLv = 10 * level;
+    cheTuiXiaoHao = GetCheTuiXiaoHao(level);
+    chengGongLv = GetChengGongLv(level);
     AudioManager::PlayYinXiao(AudioManager::YinXiao::点击, false);
     OpenSureForm("当前逃脱等级（" + std::to_string(level) + "），确定<color=red>花费 <color=blue>" +
                      std::to_string(cheTuiXiaoHao) + "</color> 能量</color>尝试脱离战场吗？",
@@ -145,7 +154,8 @@ void Panel_fire::OnClickCheTui() {
 }
 
 void Panel_fire::DoCheTui(bool sure) {
-    if (!sure) return;
+    // The dialog does not stop the fight: it may have ended while the question was open.
+    if (!sure || IsFightOver()) return;
     if (!UserManager::AddNengLiang(-cheTuiXiaoHao)) {
         OpenWaringForm("需要 <color=blue>" + std::to_string(cheTuiXiaoHao) + "</color> 能量才能执行紧急撤退！", 0, 1.5f);
         return;
@@ -156,6 +166,7 @@ void Panel_fire::DoCheTui(bool sure) {
         if (tran_btn3) tran_btn3->SetActive(false);
         return;
     }
+    isCheTui = true;
     if (auto& j = CunDangManager::currFireJieSuan_temp) {
         j->IsJinJiCheTui = true;
         j->MsgJieSuan = "<color=red>经过一番狼狈的逃窜，队伍终于摆脱了敌人的纠缠</color>";

@@ -39,8 +39,13 @@ constexpr int GuaiWu::*kFangFields[] = {&GuaiWu::GFang_wuli, &GuaiWu::GFang_zira
 }  // namespace
 
 void Panel_fire::UseJuanZhou(const Ref<Goods>& s) {
-    if (!s) return;
-    UserManager::AddNengLiang(hasJuanZhouDaShi ? -10 : -20);
+    // The picker does not stop the fight: the fight may have ended, or the energy run low
+    // (the heal pays every second), while the player chose.
+    if (!s || IsFightOver()) return;
+    if (!UserManager::AddNengLiang(hasJuanZhouDaShi ? -10 : -20)) {
+        OpenWaringForm("致少需要20点能量", 0, 1.5f);
+        return;
+    }
     LoadNengLiangMessage();
     const int pinZhi = list_XinZang && !list_XinZang->empty() && list_XinZang->front() ? list_XinZang->front()->BPinZhi : 1;
     const float c = (hasJuanZhouDaShi ? 2.0f : 1.0f) + static_cast<float>(pinZhi - 1) * 0.2f;

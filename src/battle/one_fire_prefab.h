@@ -12,6 +12,7 @@
 #include "core/records/FireModel.h"
 #include "core/records/RecordBase.h"
 #include "core/records/Skill.h"
+#include "engine/Node.h"
 
 namespace eng {
 class Slider;
@@ -122,9 +123,13 @@ public:
     void ShowDongHua_ZengYi();
     void AddDongHua_HuDun(const std::string& Id, int colorType);
     void RemoveDongHua_HuDun(const std::string& Id);
-    // A pooled pop-up in a container with the text on its label; bounded keeps the container
-    // from piling up pop-ups, the oldest going back to the pool first.
-    static eng::Node* PopInto(eng::Node* container, const char* path, const std::string& text, bool bounded);
+    // A pooled marker in one of the card's layers; bounded keeps the layer from piling up
+    // markers, the oldest going back to the pool first.
+    static eng::Node* PopInto(eng::Node* container, const char* path, bool bounded);
+    template <class Marker>
+    static Marker* PopMarker(eng::Node* container, const char* path, bool bounded);
+    // Sends every marker of the card back to the pool (a card taken again from the pool).
+    void ClearMarkers();
     // A floating text under the combatant (a pooled text pop-up).
     void AddDongHua_OneTextShow(const std::string& text);
 
@@ -234,3 +239,9 @@ private:
     void JingXiang();
     static void HunLuanZhiYu(GuaiWu& t);
 };
+
+template <class Marker>
+Marker* one_fire_prefab::PopMarker(eng::Node* container, const char* path, bool bounded) {
+    eng::Node* obj = PopInto(container, path, bounded);
+    return obj ? obj->GetComponent<Marker>() : nullptr;
+}

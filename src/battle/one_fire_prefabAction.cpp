@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "battle/FireMarkers.h"
 #include "battle/Panel_fire.h"
 #include "battle/one_fire_prefab.h"
 #include "core/AudioManager.h"
@@ -341,7 +342,16 @@ bool one_fire_prefab::ScheduleErCi(const Skill::Skill_ZhuDong& skill) {
     return true;
 }
 
-bool one_fire_prefab::ChuLiGongJi_ErCi() { return ChuLiGongJi(true); }
+bool one_fire_prefab::ChuLiGongJi_ErCi() {
+    // Scheduled before the end, it finds the fight over: nothing more happens on the field.
+    if (!class_fire || class_fire->isJieSuan) {
+        currIsSiWang_temp = false;
+        currUsingSkillObj_temp = nullptr;
+        currShowMessage_temp.clear();
+        return false;
+    }
+    return ChuLiGongJi(true);
+}
 
 int one_fire_prefab::GetTiXingLevelByTiXing(const std::string& tiXing) {
     return tiXing == "小" ? 1 : tiXing == "中" ? 2 : tiXing == "大" ? 3 : tiXing == "巨" ? 4 : 0;
@@ -387,7 +397,6 @@ void one_fire_prefab::AddDongHua_GongJi() {
 }
 
 void one_fire_prefab::AddDongHua_OneSkillShow(const std::string& skillName, int borderColor) {
-    // The border colour belongs to the banner's looks, which the visuals give it.
-    (void)borderColor;
-    PopInto(tran_content_showSkill, kShowSkillPrefab, skillName, true);
+    if (auto* b = PopMarker<one_showSkill_prefab>(tran_content_showSkill, kShowSkillPrefab, true))
+        b->LoadShowSkillMessage(skillName, borderColor);
 }

@@ -198,4 +198,5 @@ void one_fire_prefab::YanChiSiWang() {
     if (it != side.end()) side.erase(it);
     class_fire->LoadGuangHuanDicList(di ? 1 : 0);
     PoolMgr::GetInstrance().PushObj(node());
+    class_fire->PlaceCards();
 }

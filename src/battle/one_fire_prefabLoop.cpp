@@ -148,7 +148,7 @@ void one_fire_prefab::LoadFireMessage(const Ref<FireModel>& fireModel, Panel_fir
         text_showName->text = "<color=" + MyTool::GetColorByGuaiWuType(m.GType) + ">" + m.GName +
                               "</color> <color=#642100>L" + std::to_string(m.GLevel) + "</color>";
     }
-    dic_hudun.clear();
+    ClearMarkers();
     LoadStateShow();
     LoadXueShow();
     LoadQiLiShow();

@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "battle/FireMarkers.h"
 #include "battle/Panel_fire.h"
 #include "battle/one_fire_prefab.h"
 #include "core/AudioManager.h"
@@ -46,14 +47,20 @@ constexpr int kMaxPopUps = 8;
 
 }  // namespace
 
-eng::Node* one_fire_prefab::PopInto(eng::Node* container, const char* path, const std::string& text, bool bounded) {
+eng::Node* one_fire_prefab::PopInto(eng::Node* container, const char* path, bool bounded) {
     if (!container) return nullptr;
     while (bounded && container->ChildCount() >= kMaxPopUps) PoolMgr::GetInstrance().PushObj(*container->GetChild(0));
     eng::Node& obj = PoolMgr::GetInstrance().GetObj(path);
     obj.SetParent(container, false);
     obj.SetActive(true);
-    if (auto* t = obj.GetComponentInChildren<eng::Text>(true)) t->text = text;
     return &obj;
+}
+
+void one_fire_prefab::ClearMarkers() {
+    for (eng::Node* layer : {tran_content_showSkill, tran_content_showText, tran_content_showHuDun, showImg_left, showImg_right}) {
+        while (layer && layer->ChildCount() > 0) PoolMgr::GetInstrance().PushObj(*layer->GetChild(0));
+    }
+    dic_hudun.clear();
 }
 
 GuaiWu& one_fire_prefab::Monster() const {
@@ -151,8 +158,9 @@ bool one_fire_prefab::DamageSteps(int addVal, int& v, int size, bool silent, con
         for (const auto& fm : *OwnSide()) {
             one_fire_prefab* o = fm ? class_fire->GetFireClassById(fm->Id.str()) : nullptr;
             if (!o || !o->hasYuRenBiYou) continue;
+            // The protector takes the half the protected one is spared.
             v = v / 2;
-            o->DoAddXue(v / 2, "鱼人庇佑", 0, false, "", "");
+            o->DoAddXue(v, "鱼人庇佑", 0, false, "", "");
             break;
         }
     }
@@ -184,6 +192,8 @@ bool one_fire_prefab::DamageSteps(int addVal, int& v, int size, bool silent, con
 bool one_fire_prefab::DoAddXue(int addVal, const std::string& text_fujia, int showModel, bool isBaoJi,
                                const std::string& shangHaiType, const std::string& shiLianGuaiWuId) {
     try {
+        // Nothing heals or hurts a fallen combatant: its living bomb and its death ran once.
+        if (isSiWang || currFireModel->FXue_curr <= 0) return false;
         const int size = isBaoJi ? 55 : 45;
         const bool silent = showModel == 2;
         int v = addVal;
@@ -343,7 +353,7 @@ void one_fire_prefab::LoadShowGuHuoCount() {
 
 void one_fire_prefab::PopImage(int kind) {
     eng::Node* container = currFireModel->FType.str() == "敌" ? showImg_left : showImg_right;
-    PopInto(container, kShowImgPrefab, std::to_string(kind), true);
+    if (auto* img = PopMarker<one_showImg_prefab>(container, kShowImgPrefab, true)) img->loadImgShow(kind);
 }
 
 void one_fire_prefab::ShowDongHua_ShouShang() { PopImage(0); }
@@ -352,15 +362,22 @@ void one_fire_prefab::ShowDongHua_ZengYi() { PopImage(2); }
 
 void one_fire_prefab::AddDongHua_HuDun(const std::string& Id, int colorType) {
     if (dic_hudun.count(Id)) return;
-    if (eng::Node* badge = PopInto(tran_content_showHuDun, kShowHuDunPrefab, std::to_string(colorType), false))
-        dic_hudun[Id] = badge;
+    if (auto* badge = PopMarker<one_showHuDun_prefab>(tran_content_showHuDun, kShowHuDunPrefab, false)) {
+        badge->LoadShowHuDun(colorType);
+        dic_hudun[Id] = &badge->node();
+    }
 }
 
 void one_fire_prefab::RemoveDongHua_HuDun(const std::string& Id) {
     auto it = dic_hudun.find(Id);
     if (it == dic_hudun.end()) return;
-    if (it->second) PoolMgr::GetInstrance().PushObj(*it->second);
+    if (it->second) {
+        if (auto* badge = it->second->GetComponent<one_showHuDun_prefab>()) badge->CloseShowHuDun();
+        else PoolMgr::GetInstrance().PushObj(*it->second);
+    }
     dic_hudun.erase(it);
 }
 
-void one_fire_prefab::AddDongHua_OneTextShow(const std::string& text) { PopInto(tran_content_showText, kShowTextPrefab, text, true); }
+void one_fire_prefab::AddDongHua_OneTextShow(const std::string& text) {
+    if (auto* t = PopMarker<one_showText_prefab>(tran_content_showText, kShowTextPrefab, true)) t->LoadShowText(text);
+}

@@ -24,6 +24,7 @@ bool Text::CacheMatches(const Renderer& r, float w, float h, float scale) const 
 void Text::Paint(Renderer& r, const Frame& frame) {
     if (text.empty() || color.a == 0) return;
     const RectF box = frame.WorldRect();
+    paintedBox_ = box;
     const float scale = std::fabs(frame.scale.y);
     if (!CacheMatches(r, box.w, box.h, scale)) {
         RichLayoutOptions o;

@@ -37,6 +37,9 @@ public:
     SizeF PreferredSize(Renderer& r, float width) const;
     // The lines as last painted, relative to the rectangle's top-left (for tests and tools).
     const RichLayout& LastLayout() const { return cache_.layout; }
+    // The rectangle (canvas pixels) the text was last painted in; the runs of LastLayout are
+    // placed from its top-left.
+    const RectF& LastPaintedBox() const { return paintedBox_; }
 
 private:
     struct Cache {
@@ -60,6 +63,7 @@ private:
     };
     bool CacheMatches(const Renderer& r, float w, float h, float scale) const;
     Cache cache_;
+    RectF paintedBox_{};
     mutable PrefCache pref_;
 };
 

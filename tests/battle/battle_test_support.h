@@ -73,6 +73,14 @@ inline Ref<Skill::Skill_ZhuDong> Active(const std::string& name, const std::stri
     return s;
 }
 
+// The battle screen without its own start: these tests put their combatants on the field by
+// hand instead of building them from a run record.
+class HandBuiltPanel_fire : public Panel_fire {
+    ENG_COMPONENT(HandBuiltPanel_fire)
+protected:
+    void Start() override {}
+};
+
 class BattleTest : public coretest::EngineTest {
 protected:
     void SetUp() override {
@@ -84,7 +92,7 @@ protected:
         engine().RegisterScene("Fire", [](eng::Scene& s) {
             eng::Node& canvas = s.CreateRoot("Canvas");
             eng::Node& panel = canvas.AddChild("Panel_fire");
-            Panel_fire& p = panel.AddComponent<Panel_fire>();
+            Panel_fire& p = panel.AddComponent<HandBuiltPanel_fire>();
             p.tran_FireModelContent_left = &panel.AddChild("left");
             p.tran_FireModelContent_right = &panel.AddChild("right");
         });

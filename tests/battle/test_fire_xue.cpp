@@ -117,8 +117,8 @@ TEST_F(FireXueTest, AKillingBlowKillsOnceAndWritesTheTrialRecord) {
     EXPECT_TRUE(f.isSiWang);
     EXPECT_TRUE(boss->IsDone);
     EXPECT_EQ(panel().countZhanDouJieSuanCheck, 1);
-    EXPECT_TRUE(f.DoAddXue(-5, "", 0, false, "物理", "")) << "a dead combatant can be hit again";
-    EXPECT_EQ(panel().countZhanDouJieSuanCheck, 1) << "but it dies only once";
+    EXPECT_FALSE(f.DoAddXue(-5, "", 0, false, "物理", "")) << "a fallen combatant is not hit again";
+    EXPECT_EQ(panel().countZhanDouJieSuanCheck, 1) << "and dies only once";
     CunDangManager::currUserGuaiWuList = nullptr;
 }
 
@@ -189,7 +189,7 @@ TEST_F(FireXueTest, AFishManProtectorTakesHalfOfTheHit) {
     guard.hasYuRenBiYou = true;
     fish.DoAddXue(-100, "", 1, false, "物理", "");
     EXPECT_EQ(fish.currFireModel->FXue_curr, 950);
-    EXPECT_EQ(guard.currFireModel->FXue_curr, 975);
+    EXPECT_EQ(guard.currFireModel->FXue_curr, 950) << "the guard takes the half the fish-man is spared";
 }
 
 TEST_F(FireXueTest, PoisonIsReflectedOntoASourceWithoutTheVenomousBody) {

@@ -274,7 +274,7 @@ RichLayout LayoutRichText(const std::vector<RichRun>& runs, const RichLayoutOpti
         float x = column == 1 ? (opts.boxWidth - line.width) / 2.f : column == 2 ? opts.boxWidth - line.width : 0.f;
         for (const Piece& p : line.pieces) {
             const float runH = r.LineHeight(p.px) * opts.lineSpacing;
-            if (!p.text.empty()) out.runs.push_back({p.text, x, y + heights[i] - runH, p.px, p.color});
+            if (!p.text.empty()) out.runs.push_back({p.text, x, y + heights[i] - runH, p.px, p.color, p.width, runH});
             x += p.width;
         }
         out.width = std::max(out.width, line.width);

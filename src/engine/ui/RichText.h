@@ -34,6 +34,7 @@ struct PlacedRun {
     float x = 0, y = 0;  // top-left, relative to the box's top-left
     int pixelSize = 0;   // after scaling
     Color color;
+    float w = 0, h = 0;  // the extent the renderer measured for the run (width, line height)
 };
 
 struct RichLayout {
