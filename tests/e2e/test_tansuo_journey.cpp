@@ -9,6 +9,7 @@
 #include "core/CunDangManager.h"
 #include "content/GuaiWuManager.h"
 #include "e2e_util.h"
+#include "support/TextOverlap.h"
 #include "engine/Log.h"
 #include "progression/UserManager.h"
 #include "runs/MapManager.h"
@@ -127,6 +128,9 @@ TEST_F(TanSuoJourney, EveryWaveIsFoughtByHandThenAutomaticallyAndTheGrantReaches
     Fight();
     EXPECT_NE(h_->Texts(kLog).find("在第 <color=blue>1</color> 波的战斗中取得了胜利"), std::string::npos) << h_->Texts(kLog);
     EXPECT_EQ(run_->CurrJinDu, 1);
+    // The real spoils of a fight fit their pop-up.
+    ASSERT_TRUE(h_->Screenshot((data_ / "spoils.png").string()));
+    testsupport::ExpectNoTextOverlap(h_->engine(), {.floating = {}, .root = h_->Find(kPop)});
     Click(kPop + "/Image_close");
     Click(kHuDong + "Image_autoTanSuo");
     for (int wave = 2; wave <= Waves(); ++wave) {
@@ -138,12 +142,14 @@ TEST_F(TanSuoJourney, EveryWaveIsFoughtByHandThenAutomaticallyAndTheGrantReaches
     const std::string reward = h_->Texts(kJieSuan + "/Image_content/comScrollText");
     EXPECT_NE(reward.find("战斗胜利了"), std::string::npos) << reward;
     EXPECT_NE(h_->Texts(kJieSuan + "/Image_content/comButtonGroup").find("奖 励"), std::string::npos);
+    ASSERT_TRUE(h_->Screenshot((data_ / "settlement.png").string()));
+    testsupport::ExpectNoTextOverlap(h_->engine(), {.floating = {}, .root = h_->Find(kJieSuan + "/Image_content")});
     const int exp = run_->CurrJingYanVal, energy = run_->CurrNengLingVal;
     EXPECT_GT(exp, 0);
 
     // Tame the first monster the run left tamable.
     Click(kJieSuan + "/Image_content/comButton_shoufu");
-    h_->Frame();
+    h_->Advance(0.1);
     ASSERT_GE(h_->Find(kShouFuRows)->ChildCount(), 1) << "the seed left no tamable monster";
     Click(kShouFuRows + "/#0/Image_shoufu");
     Click("Canvas/Panel_sureForm/Canvas/Image_content/comButton1");
