@@ -11,6 +11,8 @@
 #include "e2e_util.h"
 #include "support/TextOverlap.h"
 #include "engine/Log.h"
+#include "progression/BuJianManager.h"
+#include "progression/GoodsManager.h"
 #include "progression/UserManager.h"
 #include "runs/MapManager.h"
 #include "runs/TanSuoLaunch.h"
@@ -184,6 +186,28 @@ TEST_F(TanSuoJourney, AFightFarAboveThePlayerIsLostAndThePenaltyIsToldOnce) {
     Click(kJieSuan + "/Image_content/comButton_likai");
     ASSERT_TRUE(h_->RunUntil([&] { return h_->SceneName() == "Main"; }, 2.0));
     EXPECT_NE(SlotFile("currUserObj").find("\"ULevel\":6"), std::string::npos);
+}
+
+TEST_F(TanSuoJourney, APotionIsChosenInTheSharedPickerAndDrunk) {
+    Enter(5);
+    const Ref<BuJian> stomach =
+        BuJianManager::CreateBuJianByBuJianBase(BuJianManager::GetBuJianBaseByBType("胃"), 10, "胃", "小");
+    BuJianManager::AddBuJianList(NewList<Ref<BuJian>>({stomach}));
+    for (const Ref<Goods>& g : *CunDangManager::currGoodsList) {
+        if (g->GBuJianId == stomach->Id) BuJianManager::ZhuangBeiBuJian(g->GId);
+    }
+    GoodsManager::AddGoodsOne(GoodsManager::CreateGoodsByGoodsBaseName("初级生命药水", 2, 1));
+    Start(PointOf("游荡的癞皮狼", "狼_癞皮狼_100", 1, "1"));
+    run_->CurrFireModelObj->FXue_curr = 10;
+    Click(kHuDong + "comButton1");
+    h_->Advance(0.1);
+    const std::string picker = "Canvas/Panel_GoodsSelect_one/Canvas/Image_content/Scroll View/Viewport/Content";
+    ASSERT_EQ(h_->Find(picker)->ChildCount(), 1);
+    Click(picker + "/#0/Image_doSelect");
+    h_->Frame();
+    EXPECT_EQ(run_->CurrFireModelObj->FXue_curr, 110);
+    EXPECT_NE(h_->Texts(kHuDong + "Image_me/comSlider_xue/comText").find("110 / "), std::string::npos);
+    EXPECT_NE(SlotFile("currGoodsList").find("\"GCount\":1"), std::string::npos);
 }
 
 // Writes the prepared slot of the taming journey: a new game that explores the bandits of
