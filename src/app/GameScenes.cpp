@@ -1,11 +1,11 @@
 #include "app/GameScenes.h"
 
 #include "app/MainPlaceholderScene.h"
-#include "app/PlaceholderScene.h"
 #include "battle/FireScene.h"
 #include "battle/Panel_fire.h"
 #include "core/ui/BeginScene.h"
 #include "runs/FireTanSuoScene.h"
+#include "runs/LiLianScene.h"
 #include "runs/Panel_TanSuo.h"
 #include "screens/Panel_Goods.h"
 #include "screens/Panel_GoodsSelect_one.h"
@@ -13,10 +13,6 @@
 namespace app {
 
 namespace {
-
-eng::SceneBuilder Placeholder(const char* name) {
-    return [name](eng::Scene& s) { BuildPlaceholderScene(s, name); };
-}
 
 // The battle's scroll button opens the management screens' single-item picker, whose rows open
 // the read-only item detail over it.
@@ -48,7 +44,7 @@ const std::vector<SceneEntry>& GameScenes() {
         {"Begin", BuildBeginScene},
         {"Main", BuildMainPlaceholderScene},
         {"Fire_TanSuo", BuildFireTanSuo},
-        {"Fire_LiLian", Placeholder("Fire_LiLian")},
+        {"Fire_LiLian", BuildFireLiLianScene},
         {"Fire", [](eng::Scene& s) { BuildFireSceneWithItems(s, PlaceFireItemScreens); }},
     };
     return scenes;
