@@ -153,6 +153,13 @@ TEST_F(TanSuoJourney, EveryWaveIsFoughtByHandThenAutomaticallyAndTheGrantReaches
     Click(kJieSuan + "/Image_content/comButton_shoufu");
     h_->Advance(0.1);
     ASSERT_GE(h_->Find(kShouFuRows)->ChildCount(), 1) << "the seed left no tamable monster";
+    // A row shows its monster on the follower sheet, read-only.
+    Click(kShouFuRows + "/#0");
+    h_->Frame();
+    ASSERT_TRUE(Shown("Canvas/Panel_GuaiWu"));
+    EXPECT_NE(h_->Texts("Canvas/Panel_GuaiWu").find("迪菲亚"), std::string::npos);
+    Click("Canvas/Panel_GuaiWu/Image_close");
+    h_->Frame();
     Click(kShouFuRows + "/#0/Image_shoufu");
     Click("Canvas/Panel_sureForm/Canvas/Image_content/comButton1");
     h_->Frame();
