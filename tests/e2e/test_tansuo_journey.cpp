@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/Harness.h"
+#include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "content/GuaiWuManager.h"
 #include "e2e_util.h"
@@ -62,6 +63,9 @@ protected:
     void SetUp() override {
         eng::Log::SetEcho(false);
         CunDangManager::currCunDangName.clear();
+        // The music playing decides whether a scene start draws from the game stream, so every
+        // journey starts from silence to repeat exactly whatever ran before it.
+        AudioManager::ForgetForTest();
     }
     // Starts the game and enters slot 1: a new game, or the prepared slot of that name.
     void Enter(std::uint64_t seed, const char* preparedSlot = nullptr) {
