@@ -1,0 +1,37 @@
+#include "runs/LiLianLayoutKit.h"
+
+#include "core/ui/UiKit.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "engine/ui/Slider.h"
+
+namespace lilian {
+
+eng::Node& Bar(eng::Node& parent, float x, float y, float w, float h) {
+    eng::Node& bar = uikit::SliderNode(parent, "comSlider_onlyshow", x, y, w, h);
+    if (auto* s = bar.GetComponent<eng::Slider>()) s->interactable = false;
+    // Nothing is dragged here, and a handle would sit on the label.
+    if (eng::Node* handle = bar.Find("Handle Slide Area")) handle->SetActive(false);
+    uikit::Label(bar, "comText", 0.f, 0.f, w, h, "", 32);
+    return bar;
+}
+
+eng::Node& RightButton(eng::Node& row, const std::string& name, float w, float h, const std::string& caption) {
+    eng::Node& b = uikit::ButtonNode(row, name, 0.f, 0.f, w, h, caption, 34);
+    b.rect().PinTo({1.f, 0.5f}, {w, h}, {-12.f, 0.f});
+    return b;
+}
+
+eng::Node& RowLabel(eng::Node& row, const std::string& name, float left, float right, int size) {
+    eng::Node& n = row.AddChild(name);
+    n.rect().anchorMin = {0.f, 0.f};
+    n.rect().anchorMax = {1.f, 1.f};
+    n.rect().pivot = {0.f, 0.f};
+    n.rect().sizeDelta = {-(left + right), 0.f};
+    n.rect().anchoredPosition = {left, 0.f};
+    n.AddComponent<eng::Text>("", size, uikit::Colors().ink, eng::TextAnchor::MiddleLeft);
+    return n;
+}
+
+}  // namespace lilian
