@@ -84,6 +84,8 @@ private:
     friend class Node;
     friend class Lifecycle;
     friend class Engine;
+    friend struct LayoutAccess;
+    friend struct PaintAccess;
     friend std::shared_ptr<LifeCell<Component>> CellOf(const Component* c);
 
     Node* node_ = nullptr;
@@ -93,6 +95,8 @@ private:
     bool started_ = false;
     bool removing_ = false;      // Destroy was asked; gone at the end of the frame
     bool destroyed_ = false;     // OnDestroy ran (or was skipped for a component never awake)
+    bool layoutWatched_ = false; // the layout pass compares its fields before each pass
+    signed char paintKind_ = -1; // painter's cache: -1 unknown, 0 draws nothing, 1 a Graphic
     std::shared_ptr<LifeCell<Component>> cell_ = std::make_shared<LifeCell<Component>>(LifeCell<Component>{this});
 };
 

@@ -74,28 +74,45 @@ void Engine::Tick(Micros frameUs) {
     inTick_ = false;
 }
 
-namespace {
-
-std::vector<Component*> Running(const std::vector<Node*>& roots) {
-    std::vector<Component*> out;
-    for (Node* r : roots) Lifecycle::CollectRunning(*r, out);
-    return out;
+// The running components change far less often than steps run, so the list is collected
+// again only after a change that can alter it. Each step still works on the list as it stood
+// when the step began, and hooks that would do nothing are left out of the calls.
+void Engine::RefreshRunning() {
+    if (runningGeneration_ == Lifecycle::Generation() && haveRunning_) return;
+    std::vector<Component*> all;
+    for (Node* r : DrawRoots()) Lifecycle::CollectRunning(*r, all);
+    fixedHooks_.clear();
+    frameHooks_.clear();
+    unstarted_.clear();
+    for (Component* c : all) {
+        if (!Lifecycle::Started(*c)) unstarted_.push_back(c);
+        if (Lifecycle::HasFixedUpdate(*c)) fixedHooks_.push_back(c);
+        if (Lifecycle::HasUpdate(*c)) frameHooks_.push_back(c);
+    }
+    runningGeneration_ = Lifecycle::Generation();
+    haveRunning_ = true;
 }
 
-}  // namespace
+void Engine::StartUnstarted() {
+    if (unstarted_.empty()) return;
+    for (Component* c : unstarted_) Lifecycle::StartIfNeeded(*c);
+    // One that could not start (switched off meanwhile) is tried again at the next step, as
+    // when every running component was offered its start.
+    std::erase_if(unstarted_, [](Component* c) { return Lifecycle::Started(*c); });
+}
 
 void Engine::RunFixedStep() {
-    const std::vector<Component*> comps = Running(DrawRoots());
-    for (Component* c : comps) Lifecycle::StartIfNeeded(*c);
+    RefreshRunning();
+    StartUnstarted();
     const float dt = static_cast<float>(MicrosToSeconds(kFixedStepUs));
-    for (Component* c : comps) Lifecycle::FixedUpdate(*c, dt);
+    for (Component* c : fixedHooks_) Lifecycle::FixedUpdate(*c, dt);
 }
 
 void Engine::RunFrameUpdate() {
-    const std::vector<Component*> comps = Running(DrawRoots());
-    for (Component* c : comps) Lifecycle::StartIfNeeded(*c);
+    RefreshRunning();
+    StartUnstarted();
     const float dt = static_cast<float>(MicrosToSeconds(clock_.DeltaUs()));
-    for (Component* c : comps) Lifecycle::Update(*c, dt);
+    for (Component* c : frameHooks_) Lifecycle::Update(*c, dt);
 }
 
 void Engine::RunDelayedCalls() {
@@ -121,6 +138,7 @@ void Engine::FlushDestroyed() {
         // the other nodes going with them.
         for (const NodeRef& ref : nodes)
             if (Node* n = ref.get()) n->dying_ = true;
+        Lifecycle::TreeChanged();
         for (const NodeRef& ref : nodes)
             if (Node* n = ref.get()) Lifecycle::RefreshSubtree(*n);
         for (const NodeRef& ref : nodes)
@@ -138,6 +156,7 @@ void Engine::FlushDestroyed() {
             if (!owner) continue;
             auto& list = owner->components_;
             list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }), list.end());
+            owner->ComponentsChanged();
         }
     }
     if (!doomedNodes_.empty() || !doomedComponents_.empty())
@@ -225,6 +244,7 @@ void Engine::SwitchTo(const std::string& name) {
     TearDown(*active_);
     active_.reset();
     active_ = std::make_unique<Scene>(name);
+    Lifecycle::TreeChanged();
     building_ = active_.get();
     auto it = builders_.find(name);
     Guarded(nullptr, "Scene " + name, "Build", [&] { it->second(*active_); });
@@ -249,6 +269,7 @@ void Engine::DontDestroyOnLoad(Node& node) {
     list.erase(it);
     root.scene_ = &persistent_;
     persistent_.roots_.push_back(std::move(owned));
+    Lifecycle::TreeChanged();
     Lifecycle::RefreshSubtree(root);
 }
 
@@ -267,10 +288,12 @@ Node& Engine::Instantiate(const Node& original, Node* parent, bool worldPosition
     if (parent) {
         copy->parent_ = parent;
         parent->children_.push_back(std::move(copy));
+        parent->MarkLayoutDirty();
     } else {
         copy->scene_ = &TargetScene();
         TargetScene().roots_.push_back(std::move(copy));
     }
+    Lifecycle::TreeChanged();
     if (worldPositionStays || !parent) {
         const Vec2 ps = ref.ParentFrame().scale;
         if (ps.x != 0.f) ref.rect_.localScale.x = worldScale.x / ps.x;

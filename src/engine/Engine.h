@@ -90,6 +90,8 @@ public:
     void Draw(Renderer& r, Color clear = {0, 0, 0, 255});
 
 private:
+    void RefreshRunning();
+    void StartUnstarted();
     void RunFixedStep();
     void RunFrameUpdate();
     void RunDelayedCalls();
@@ -115,6 +117,9 @@ private:
     bool drawnSinceTick_ = false;  // the last layout pass was a picture's, by its renderer
     Engine* previous_ = nullptr;
     bool inTick_ = false;
+    std::uint64_t runningGeneration_ = 0;
+    bool haveRunning_ = false;
+    std::vector<Component*> fixedHooks_, frameHooks_, unstarted_;
 };
 
 // --- the game-facing shortcuts, all on Engine::Current()

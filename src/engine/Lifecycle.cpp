@@ -19,9 +19,11 @@ void Lifecycle::Refresh(Component& c) {
     const bool want = c.enabled_ && ShouldBeAwake(c);
     if (want && !c.enabledState_) {
         c.enabledState_ = true;
+        TreeChanged();
         Guarded(c.node_, c.TypeName(), "OnEnable", [&] { c.OnEnable(); });
     } else if (!want && c.enabledState_) {
         c.enabledState_ = false;
+        TreeChanged();
         Guarded(c.node_, c.TypeName(), "OnDisable", [&] { c.OnDisable(); });
     }
 }
@@ -80,5 +82,47 @@ void Lifecycle::Update(Component& c, float dt) {
 bool Lifecycle::AcceptsCalls(const Component& c) {
     return !c.removing_ && !c.destroyed_ && !(c.node_ && c.node_->IsDestroyPending());
 }
+
+}  // namespace eng
+
+namespace eng {
+
+namespace {
+
+// A component that overrides nothing: what the base hooks resolve to.
+class Plain final : public Component {
+    ENG_COMPONENT(Plain)
+};
+
+}  // namespace
+
+bool Lifecycle::Started(const Component& c) { return c.started_; }
+
+// GCC resolves a virtual member for one object to a plain function address, which tells an
+// override from the base's empty hook without calling it. Elsewhere every hook counts as
+// overridden, which only costs the calls.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+namespace {
+using StepFn = void (*)(Component*, float);
+}  // namespace
+
+bool Lifecycle::HasFixedUpdate(Component& c) {
+    static Plain plain;
+    static const StepFn base = (StepFn)(plain.*(&Component::FixedUpdate));
+    return (StepFn)(c.*(&Component::FixedUpdate)) != base;
+}
+
+bool Lifecycle::HasUpdate(Component& c) {
+    static Plain plain;
+    static const StepFn base = (StepFn)(plain.*(&Component::Update));
+    return (StepFn)(c.*(&Component::Update)) != base;
+}
+#pragma GCC diagnostic pop
+#else
+bool Lifecycle::HasFixedUpdate(Component&) { return true; }
+bool Lifecycle::HasUpdate(Component&) { return true; }
+#endif
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // Engine-internal: game code changes state through Node and Component, never through this.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace eng {
@@ -27,8 +28,20 @@ public:
     // Whether delayed calls of the component may still run (it is not on its way out).
     static bool AcceptsCalls(const Component& c);
 
+    // Counts every change that can alter what CollectRunning gives: a component switched on
+    // or off, a node activated, added, moved, reordered or going away, a component added or
+    // removed. The engine keeps its running list until this moves.
+    static std::uint64_t Generation() { return generation_; }
+    static void TreeChanged() { ++generation_; }
+    // Whether the component's class has its own FixedUpdate or Update (the engine's lists of
+    // what to call per step and per frame leave out the ones that would do nothing).
+    static bool HasFixedUpdate(Component& c);
+    static bool HasUpdate(Component& c);
+    static bool Started(const Component& c);
+
 private:
     static bool ShouldBeAwake(const Component& c);
+    static inline std::uint64_t generation_ = 0;
 };
 
 }  // namespace eng

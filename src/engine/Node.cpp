@@ -1,9 +1,11 @@
 #include "engine/Node.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "engine/Engine.h"
+#include "engine/LayoutAccess.h"
 #include "engine/Lifecycle.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -12,13 +14,58 @@ namespace eng {
 
 NodeRef::NodeRef(const Node* node) : cell_(node ? node->cell_ : nullptr) {}
 
+namespace {
+
+// Nodes whose rect was handed out writable since the last layout pass, with the rect then.
+struct NotedRect {
+    Node* node;
+    RectTransform before;
+};
+std::vector<NotedRect> g_notedRects;
+
+bool SameBits(const RectTransform& a, const RectTransform& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
 Node::Node(std::string name) : name_(std::move(name)) {}
 
 Node::~Node() {
     cell_->target = nullptr;
+    if (rectNoted_) {
+        auto it = std::find_if(g_notedRects.begin(), g_notedRects.end(), [this](const NotedRect& e) { return e.node == this; });
+        if (it != g_notedRects.end()) {
+            *it = g_notedRects.back();
+            g_notedRects.pop_back();
+        }
+    }
     // Children go before components so no component outlives the nodes below it.
     children_.clear();
+    lookups_.clear();
     components_.clear();
+}
+
+void Node::MarkLayoutDirty() {
+    // Always to the top: a node that was left dirty while inactive must not stop the climb.
+    for (Node* n = this; n; n = n->parent_) n->layoutDirty_ = true;
+}
+
+void Node::NoteRectAccess() {
+    rectNoted_ = true;
+    g_notedRects.push_back({this, rect_});
+}
+
+void Node::ComponentsChanged() {
+    lookups_.clear();
+    MarkLayoutDirty();
+    Lifecycle::TreeChanged();
+}
+
+void LayoutAccess::CheckNotedRects() {
+    for (const NotedRect& e : g_notedRects) {
+        e.node->rectNoted_ = false;
+        if (!SameBits(e.node->rect_, e.before)) e.node->MarkLayoutDirty();
+    }
+    g_notedRects.clear();
 }
 
 std::string Node::Path() const {
@@ -74,6 +121,8 @@ void Node::SetSiblingIndex(int index) {
     auto owned = std::move((*list)[static_cast<std::size_t>(from)]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(owned));
+    MarkLayoutDirty();
+    Lifecycle::TreeChanged();
 }
 
 void Node::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -113,6 +162,8 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
     child->parent_ = this;
     child->scene_ = nullptr;
     children_.push_back(std::move(child));
+    MarkLayoutDirty();
+    Lifecycle::TreeChanged();
     Lifecycle::RefreshSubtree(ref);
     return ref;
 }
@@ -123,8 +174,10 @@ std::unique_ptr<Node> Node::Detach() {
     auto* list = OwnerList();
     std::unique_ptr<Node> owned = std::move(*slot);
     list->erase(std::find(list->begin(), list->end(), nullptr));
+    if (parent_) parent_->MarkLayoutDirty();
     parent_ = nullptr;
     scene_ = nullptr;
+    Lifecycle::TreeChanged();
     Lifecycle::RefreshSubtree(*this);
     return owned;
 }
@@ -150,6 +203,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     auto* list = OwnerList();
     std::unique_ptr<Node> owned = std::move(*slot);
     list->erase(std::find(list->begin(), list->end(), nullptr));
+    if (parent_) parent_->MarkLayoutDirty();
     if (parent) {
         parent_ = parent;
         scene_ = nullptr;
@@ -165,6 +219,8 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
         if (ps.y != 0.f) rect_.localScale.y = worldScale.y / ps.y;
         SetWorldPosition(worldPos);
     }
+    MarkLayoutDirty();
+    Lifecycle::TreeChanged();
     Lifecycle::RefreshSubtree(*this);
 }
 
@@ -177,6 +233,8 @@ bool Node::activeInHierarchy() const {
 void Node::SetActive(bool on) {
     if (activeSelf_ == on) return;
     activeSelf_ = on;
+    MarkLayoutDirty();
+    Lifecycle::TreeChanged();
     Lifecycle::RefreshSubtree(*this);
 }
 
@@ -208,8 +266,9 @@ void Node::SetWorldPosition(Vec2 p) {
     const Frame pf = ParentFrame();
     const Vec2 cur = pf.ToWorld(PivotInParent(rect_, pf.size));
     // A parent scaled to nothing has no position to solve for on that axis.
-    if (pf.scale.x != 0.f) rect_.anchoredPosition.x += (p.x - cur.x) / pf.scale.x;
-    if (pf.scale.y != 0.f) rect_.anchoredPosition.y += (p.y - cur.y) / pf.scale.y;
+    RectTransform& rt = rect();
+    if (pf.scale.x != 0.f) rt.anchoredPosition.x += (p.x - cur.x) / pf.scale.x;
+    if (pf.scale.y != 0.f) rt.anchoredPosition.y += (p.y - cur.y) / pf.scale.y;
 }
 
 float Node::InsetFromParentEdge(Edge edge) const { return eng::InsetFromParentEdge(rect_, ParentFrame().size, edge); }
@@ -219,6 +278,7 @@ Component& Node::AttachComponent(std::unique_ptr<Component> c) {
     Component& ref = *c;
     c->node_ = this;
     components_.push_back(std::move(c));
+    ComponentsChanged();
     Lifecycle::Refresh(ref);
     return ref;
 }

@@ -3,6 +3,7 @@
 // code that keeps a node beyond a call holds a NodeRef.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,14 @@
 namespace eng {
 
 class Scene;
+
+namespace detail {
+// One address per component type: the key of a node's lookup cache.
+template <class T>
+struct TypeKey {
+    static constexpr char id = 0;
+};
+}  // namespace detail
 
 class Node {
 public:
@@ -63,7 +72,11 @@ public:
     bool IsDestroyPending() const;
 
     // --- placement
-    RectTransform& rect() { return rect_; }
+    // Writable access is noted, so the layout pass can tell whether anything it reads changed.
+    RectTransform& rect() {
+        if (!rectNoted_) NoteRectAccess();
+        return rect_;
+    }
     const RectTransform& rect() const { return rect_; }
     Frame WorldFrame() const;
     RectF WorldRect() const { return WorldFrame().WorldRect(); }
@@ -74,7 +87,7 @@ public:
     Vec2 WorldScale() const { return WorldFrame().scale; }
     float InsetFromParentEdge(Edge edge) const;
     void SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
-        rect_.SetInsetAndSizeFromParentEdge(edge, inset, size);
+        rect().SetInsetAndSizeFromParentEdge(edge, inset, size);
     }
 
     // A blocking panel: pointer presses on it go nowhere, so nothing under it is reached.
@@ -93,11 +106,18 @@ public:
     }
     Component& AttachComponent(std::unique_ptr<Component> c);
 
+    // The first component that is a T. The answer per type is kept until the components of
+    // the node change, since screens ask for the same few types every frame.
     template <class T>
     T* GetComponent() const {
+        const void* key = &detail::TypeKey<T>::id;
+        for (const Lookup& e : lookups_)
+            if (e.key == key) return static_cast<T*>(e.hit);
+        T* found = nullptr;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(c.get()))) break;
+        lookups_.push_back({key, const_cast<void*>(static_cast<const void*>(found))});
+        return found;
     }
     // This node first, then its descendants depth first; inactive ones only when asked.
     template <class T>
@@ -126,6 +146,7 @@ private:
     friend class Lifecycle;
     friend class Engine;
     friend class Resources;
+    friend struct LayoutAccess;
 
     // Takes the node out of its parent or scene; the caller owns it afterwards. Only the engine
     // frees nodes (at the end of a frame), so this is not for game code.
@@ -150,6 +171,16 @@ private:
     std::unique_ptr<Node>* OwnerSlot();
     std::vector<std::unique_ptr<Node>>* OwnerList() const;
     Frame ParentFrame() const;
+    // Tells the layout pass that this node and the nodes above it must be visited again.
+    void MarkLayoutDirty();
+    void NoteRectAccess();
+    // The list of components changed: cached lookups and the running list are stale.
+    void ComponentsChanged();
+
+    struct Lookup {
+        const void* key;
+        void* hit;
+    };
 
     std::string name_;
     bool activeSelf_ = true;
@@ -160,6 +191,13 @@ private:
     RectTransform rect_;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;
+    // Layout bookkeeping (see ui/Layout.cpp): whether anything in this subtree changed since the
+    // pass last visited it, the pass generation of that visit and the parent size it had then.
+    bool rectNoted_ = false;
+    bool layoutDirty_ = true;
+    std::uint32_t layoutEpoch_ = 0;
+    Vec2 layoutParentSize_{};
     std::shared_ptr<LifeCell<Node>> cell_ = std::make_shared<LifeCell<Node>>(LifeCell<Node>{this});
 };
 

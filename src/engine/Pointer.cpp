@@ -1,6 +1,7 @@
 #include "engine/Pointer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Guard.h"
 #include "engine/Node.h"
@@ -12,7 +13,7 @@ namespace {
 
 void Visit(Node& n, const Frame& parent, const RectF& clip, float x, float y, PointerHit& best) {
     if (!n.activeSelf()) return;
-    const Frame f = ChildFrame(parent, n.rect());
+    const Frame f = ChildFrame(parent, std::as_const(n).rect());
     const RectF r = f.WorldRect();
     if (clip.Contains(x, y) && r.Contains(x, y)) {
         Selectable* s = n.GetComponent<Selectable>();

@@ -16,6 +16,7 @@ Node& Scene::AddRoot(std::unique_ptr<Node> node) {
     node->parent_ = nullptr;
     node->scene_ = this;
     roots_.push_back(std::move(node));
+    Lifecycle::TreeChanged();
     Lifecycle::RefreshSubtree(ref);
     return ref;
 }

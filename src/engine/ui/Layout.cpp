@@ -1,9 +1,13 @@
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 #include "engine/Guard.h"
+#include "engine/LayoutAccess.h"
 #include "engine/Node.h"
 #include "engine/RendererSdl.h"
 #include "engine/Text.h"
@@ -13,11 +17,126 @@ namespace eng {
 
 namespace {
 
+// ---- what the pass read, so a later pass can tell whether it would come out the same
+//
+// A subtree is left alone when nothing in it changed since the pass last visited it, its
+// parent's size is the same and the measure is the same: the visit would then repeat the
+// last one, which moved nothing. Rect, activity, child and component changes mark their node
+// (see LayoutAccess.h); the public fields of the components the pass reads are compared here
+// with what they were when read.
+
+bool SameBits(const Vec2& a, const Vec2& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+enum class WatchKind { Group, Grid, Element, Fitter, Scroll, Label };
+
+struct Snapshot {
+    std::array<float, 9> f{};
+    std::array<int, 4> i{};
+    const void* p[2]{};
+    std::string text;
+    bool operator==(const Snapshot& o) const {
+        return std::memcmp(f.data(), o.f.data(), sizeof f) == 0 && i == o.i && p[0] == o.p[0] && p[1] == o.p[1] &&
+               text == o.text;
+    }
+};
+
+Snapshot Take(const Component& c, WatchKind k) {
+    Snapshot s;
+    s.i[0] = c.enabled();
+    switch (k) {
+        case WatchKind::Group:
+        case WatchKind::Grid: {
+            const auto& g = static_cast<const LayoutGroup&>(c);
+            s.f = {g.padding.left, g.padding.right, g.padding.top, g.padding.bottom, g.spacing};
+            s.i[1] = static_cast<int>(g.childAlignment);
+            s.i[2] = g.childControlWidth | g.childControlHeight << 1 | g.childForceExpandWidth << 2 |
+                     g.childForceExpandHeight << 3;
+            if (k == WatchKind::Grid) {
+                const auto& grid = static_cast<const GridLayoutGroup&>(c);
+                s.f[5] = grid.cellSize.x;
+                s.f[6] = grid.cellSize.y;
+                s.f[7] = grid.cellSpacing.x;
+                s.f[8] = grid.cellSpacing.y;
+                s.i[3] = grid.columns;
+            }
+            break;
+        }
+        case WatchKind::Element: {
+            const auto& e = static_cast<const LayoutElement&>(c);
+            s.f = {e.preferredWidth, e.preferredHeight};
+            s.i[1] = e.ignoreLayout;
+            break;
+        }
+        case WatchKind::Fitter: {
+            const auto& f = static_cast<const ContentSizeFitter&>(c);
+            s.i[1] = f.fitWidth | f.fitHeight << 1;
+            break;
+        }
+        case WatchKind::Scroll: {
+            const auto& sr = static_cast<const ScrollRect&>(c);
+            s.p[0] = sr.content.get();
+            s.p[1] = sr.viewport.get();
+            break;
+        }
+        case WatchKind::Label: {
+            const auto& t = static_cast<const Text&>(c);
+            s.text = t.text;
+            s.f = {t.lineSpacing};
+            s.i[1] = t.fontSize;
+            s.i[2] = t.wrap | t.supportRichText << 1;
+            break;
+        }
+    }
+    return s;
+}
+
+struct Watch {
+    ComponentRef<Component> ref;
+    WatchKind kind;
+    Snapshot seen;
+};
+
+struct PassState {
+    std::vector<Watch> watches;
+    const Renderer* lastMeasure = nullptr;
+    std::uint32_t epoch = 1;
+    // A scroll view whose content or viewport lies outside its own subtree reads nodes that
+    // a skipped subtree would not show as changed; while one is seen every pass is whole.
+    bool sawForeignScroll = false;
+};
+
+PassState& State() {
+    static PassState s;
+    return s;
+}
+
+void WatchComponent(const Component* c, WatchKind k) {
+    if (!c || LayoutAccess::Watched(*c)) return;
+    auto* mc = const_cast<Component*>(c);
+    LayoutAccess::SetWatched(*mc);
+    State().watches.push_back({ComponentRef<Component>(mc), k, Take(*c, k)});
+}
+
+void CheckWatches() {
+    auto& list = State().watches;
+    std::erase_if(list, [](Watch& w) {
+        Component* c = w.ref.get();
+        if (!c) return true;
+        Snapshot now = Take(*c, w.kind);
+        if (!(now == w.seen)) {
+            w.seen = std::move(now);
+            if (Node* n = c->nodePtr()) LayoutAccess::MarkDirty(*n);
+        }
+        return false;
+    });
+}
+
 std::vector<Node*> LaidChildren(const Node& n) {
     std::vector<Node*> out;
     for (const auto& ch : n.children()) {
         if (!ch->activeSelf()) continue;
         const auto* le = ch->GetComponent<LayoutElement>();
+        WatchComponent(le, WatchKind::Element);
         if (le && le->enabled() && le->ignoreLayout) continue;
         out.push_back(ch.get());
     }
@@ -26,16 +145,26 @@ std::vector<Node*> LaidChildren(const Node& n) {
 
 const LayoutGroup* GroupOf(const Node& n) {
     const auto* g = n.GetComponent<LayoutGroup>();
+    if (g) WatchComponent(g, dynamic_cast<const GridLayoutGroup*>(g) ? WatchKind::Grid : WatchKind::Group);
     return g && g->enabled() ? g : nullptr;
+}
+
+// Writes a rect the pass computed; a node it moves is visited again by the next pass.
+void SetRect(Node& n, const RectTransform& next) {
+    RectTransform& rt = LayoutAccess::Rect(n);
+    if (std::memcmp(&rt, &next, sizeof rt) == 0) return;
+    rt = next;
+    LayoutAccess::MarkDirty(n);
 }
 
 // Pins `child` at (x, y) from the parent's top-left with size (w, h), its pivot kept.
 void PlaceChild(Node& child, float x, float y, float w, float h) {
-    RectTransform& rt = child.rect();
+    RectTransform rt = std::as_const(child).rect();
     rt.anchorMin = {0.f, 0.f};
     rt.anchorMax = {0.f, 0.f};
     rt.sizeDelta = {w, h};
     rt.anchoredPosition = {x + w * rt.pivot.x, y + h * rt.pivot.y};
+    SetRect(child, rt);
 }
 
 float AlignOffset(float room, float used, int column) {
@@ -98,26 +227,41 @@ void LinearArrange(const LayoutGroup& g, Node& self, Vec2 ownSize, Renderer& m, 
 
 void Fit(Node& n, Vec2 parentSize, Renderer& m) {
     const auto* f = n.GetComponent<ContentSizeFitter>();
+    WatchComponent(f, WatchKind::Fitter);
     if (!f || !f->enabled() || (!f->fitWidth && !f->fitHeight)) return;
-    RectTransform& rt = n.rect();
+    RectTransform rt = std::as_const(n).rect();
     const Vec2 cur = LocalSize(rt, parentSize);
     const Vec2 pref = PreferredSizeOf(n, f->fitWidth ? 0.f : cur.x, m);
     if (f->fitWidth) rt.sizeDelta.x = pref.x - parentSize.x * (rt.anchorMax.x - rt.anchorMin.x);
     if (f->fitHeight) rt.sizeDelta.y = pref.y - parentSize.y * (rt.anchorMax.y - rt.anchorMin.y);
+    SetRect(n, rt);
 }
+
+bool InSubtree(const Node* x, const Node& top) { return !x || x == &top || x->IsChildOf(top); }
 
 using Moved = std::vector<ComponentRef<ScrollRect>>;
 
 void LayoutNode(Node& n, Vec2 parentSize, Renderer& m, Moved& moved) {
     if (!n.activeSelf()) return;
+    PassState& st = State();
+    if (!LayoutAccess::Dirty(n) && LayoutAccess::Epoch(n) == st.epoch && SameBits(LayoutAccess::ParentSize(n), parentSize))
+        return;
+    LayoutAccess::Visited(n, st.epoch, parentSize);
     Fit(n, parentSize, m);
-    const Vec2 size = LocalSize(n.rect(), parentSize);
+    const Vec2 size = LocalSize(std::as_const(n).rect(), parentSize);
     if (const LayoutGroup* g = GroupOf(n)) {
         for (Node* ch : LaidChildren(n)) Fit(*ch, size, m);
         g->Arrange(n, size, m);
     }
     for (const auto& ch : n.children()) LayoutNode(*ch, size, m, moved);
-    if (auto* sr = n.GetComponent<ScrollRect>(); sr && sr->enabled() && sr->ClampToContent()) moved.emplace_back(sr);
+    auto* sr = n.GetComponent<ScrollRect>();
+    if (!sr) return;
+    WatchComponent(sr, WatchKind::Scroll);
+    if (!InSubtree(sr->content.get(), n) || !InSubtree(sr->viewport.get(), n)) st.sawForeignScroll = true;
+    if (sr->enabled() && sr->ClampToContent()) {
+        moved.emplace_back(sr);
+        LayoutAccess::MarkDirty(n);  // a move may be too small to show in the content's rect
+    }
 }
 
 }  // namespace
@@ -169,11 +313,13 @@ Vec2 PreferredSizeOf(const Node& n, float width, Renderer& m) {
     Vec2 out = cur;
     if (const LayoutGroup* g = GroupOf(n)) {
         out = g->PreferredSize(n, {width > 0 ? width : cur.x, cur.y}, m);
-    } else if (const auto* t = n.GetComponent<Text>(); t && t->enabled()) {
+    } else if (const auto* t = n.GetComponent<Text>(); t && (WatchComponent(t, WatchKind::Label), t->enabled())) {
         const SizeF s = t->PreferredSize(m, width);
         out = {s.w, s.h};
     }
-    if (const auto* le = n.GetComponent<LayoutElement>(); le && le->enabled()) {
+    const auto* le = n.GetComponent<LayoutElement>();
+    WatchComponent(le, WatchKind::Element);
+    if (le && le->enabled()) {
         if (le->preferredWidth >= 0) out.x = le->preferredWidth;
         if (le->preferredHeight >= 0) out.y = le->preferredHeight;
     }
@@ -181,6 +327,12 @@ Vec2 PreferredSizeOf(const Node& n, float width, Renderer& m) {
 }
 
 void RebuildLayouts(const std::vector<Node*>& roots, Renderer& measure) {
+    PassState& st = State();
+    if (st.lastMeasure != &measure || st.sawForeignScroll) ++st.epoch;
+    st.lastMeasure = &measure;
+    st.sawForeignScroll = false;
+    LayoutAccess::CheckNotedRects();
+    CheckWatches();
     Moved moved;
     for (Node* r : roots)
         if (r) LayoutNode(*r, CanvasFrame().size, measure, moved);

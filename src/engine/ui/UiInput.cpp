@@ -1,6 +1,7 @@
 #include "engine/ui/UiInput.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "engine/Graphic.h"
@@ -25,7 +26,7 @@ bool TakesPointer(const Node& n) {
 
 void Visit(Node& n, const Frame& parent, const RectF& clip, Vec2 p, Node*& best) {
     if (!n.activeSelf()) return;
-    const Frame f = ChildFrame(parent, n.rect());
+    const Frame f = ChildFrame(parent, std::as_const(n).rect());
     const RectF r = f.WorldRect();
     if (clip.Contains(p.x, p.y) && r.Contains(p.x, p.y) && TakesPointer(n)) best = &n;
     const RectF inner = n.clipsChildren ? clip.Intersect(r) : clip;
