@@ -73,6 +73,16 @@ TEST_F(HubView, ANewSlotShowsItsMapRegionBarsAndPoints) {
     EXPECT_FALSE(Shown(kHub + "Image_Menu"));
 }
 
+TEST_F(HubView, APlayerOnAMapTheCatalogueLacksGetsAnEmptyHubNotACrash) {
+    Player().UCurrMap = "不存在的地图";
+    EnterMain();
+    EXPECT_EQ(TextAt(kHub + "showTitle"), "");
+    EXPECT_TRUE(Rows(kRegions).empty());
+    EXPECT_TRUE(Rows(kPoints).empty());
+    EXPECT_FALSE(Shown(kArea + "btn_beginTanSuo"));
+    EXPECT_EQ(TextAt(kArea + "Image_me/comSlider_nengliang/comText"), "100 / 160");
+}
+
 TEST_F(HubView, TheBarsFollowLevelExperienceAndLoad) {
     Player().UJingYan_curr = 50;  // of 8 × 36 + 100 = 388: 12.89 %
     EnterMain();
