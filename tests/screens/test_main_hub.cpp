@@ -9,6 +9,7 @@
 #include "progression/UserManager.h"
 #include "progression/WorkManager.h"
 #include "runs/MapManager.h"
+#include "runs/map_points_test_support.h"
 #include "screens/Panel_MyMessage.h"
 #include "test_main_hub_support.h"
 
@@ -185,15 +186,8 @@ protected:
         Add("散乱的狼", 1);
     }
     Ref<Map::TanSuoObj_Save> Add(const char* name, int nanDu) {
-        auto p = New<Map::TanSuoObj_Save>();
-        p->TMapName = "艾尔文森林";
-        p->TQuYuName = "明镜湖";
-        p->TType = "聚集点";
-        p->TName = name;
-        p->QGuaiWuFenBuStr = "狼_灰狼_100";
+        const Ref<Map::TanSuoObj_Save> p = maptest::Spawned("艾尔文森林", "明镜湖", name);
         p->QNanDu = nanDu;
-        p->QBoCi = "1,1";
-        p->QGuanQiaName = "随机";
         CunDangManager::currTanSuoList->push_back(p);
         return p;
     }
