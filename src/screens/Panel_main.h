@@ -104,9 +104,6 @@ public:
     void DoBeginSelected();
     // Starts an exploration of the point (refused with a toast when its stage does not exist).
     void BeginTanSuo(const Ref<Map::TanSuoObj_Save>& point);
-    // The arrival through a teleport array: the player stands in the region, the record is
-    // saved (with the energy the array took), the log tells it and the hub is rebuilt.
-    void ArriveByChuanSong(const std::string& mapName, const std::string& quYuName);
 
     // ---- the message log ----------------------------------------------------------------
     void LoadXiaoXiListShow();
@@ -130,7 +127,6 @@ private:
     void AddAreaRow(const std::string& label, const Ref<Map::QuYu>& target);
     void OnAreaRow(const Ref<Map::QuYu>& target);
     void LoadYaoSuBox();
-    void BeginChuanSongZhen(const Map::TanSuoObj_Save& zhen);
     void OpenChuanSong();
     void OpenMyMessage();
     bool ShowWorkNotice(const std::string& wType, const char* lead);

@@ -11,6 +11,7 @@
 #include "progression/BuJianManager.h"
 #include "runs/MapManager.h"
 #include "runs/TanSuoLaunch.h"
+#include "screens/Panel_main.h"
 #include "screens/one_select_prefab.h"
 #include "progression/UserManager.h"
 
@@ -19,6 +20,19 @@ namespace movehub {
 std::string DaoDaXiaoXi(const std::string& verb, const std::string& map, const std::string& region) {
     return "<color=#3C3C3C>" + verb + "<color=#842B00>" + map + "</color>的<color=#484891>" + region +
            "</color>区域</color>";
+}
+
+MoveHub Of(Panel_main& hub) {
+    eng::ComponentRef<Panel_main> m(&hub);
+    MoveHub ops;
+    ops.LoadMapAndQuYuList = [m] {
+        if (Panel_main* h = m.get()) h->LoadMapAndQuYuList();
+    };
+    ops.LoadCurrUserMessage = [m] {
+        if (Panel_main* h = m.get()) h->LoadCurrUserMessage();
+    };
+    ops.BeginTanSuo = KaiShiTanSuo(hub);
+    return ops;
 }
 
 std::function<bool(const Ref<Map::TanSuoObj_Save>&)> KaiShiTanSuo(BaseFormBehaviour& screen) {

@@ -9,6 +9,7 @@
 #include "core/records/Records.h"
 
 class BaseFormBehaviour;
+class Panel_main;
 namespace eng {
 class Node;
 }
@@ -23,6 +24,10 @@ struct MoveHub {
 };
 
 namespace movehub {
+
+// The main screen's own operations (nothing runs once it is gone); its explorations start
+// through KaiShiTanSuo.
+MoveHub Of(Panel_main& hub);
 
 // The verbs of the message-log line of an arrival.
 inline constexpr const char* kDaoDa = "到达了";
