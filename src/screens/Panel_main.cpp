@@ -15,7 +15,6 @@
 #include "engine/ui/Slider.h"
 #include "screens/Panel_ChuanSong.h"
 #include "screens/Panel_MyMessage.h"
-#include "screens/Panel_moveHub.h"
 #include "runs/TanSuoLaunch.h"
 
 void Panel_main::Start() {
@@ -93,15 +92,21 @@ void Panel_main::OpenMyMessage() {
 
 void Panel_main::OpenChuanSong() {
     AudioManager::PlayYinXiao(AudioManager::YinXiao::翻书, false);
-    OpenAndGetFormClass<Panel_ChuanSong>("Panel_ChuanSong").LoadChuanSongMessage(movehub::Of(*this), [this] {
+    OpenAndGetFormClass<Panel_ChuanSong>("Panel_ChuanSong").LoadChuanSongMessage(GetMoveHub(), [this] {
         LoadMapAndQuYuList();
         LoadCurrUserMessage();
     });
 }
 
-void Panel_main::BeginTanSuo(const Ref<Map::TanSuoObj_Save>& point) {
+bool Panel_main::BeginTanSuo(const Ref<Map::TanSuoObj_Save>& point) {
     const TanSuoLaunch::Outcome o = TanSuoLaunch::BeginTanSuo(point, currMap, currQuYu);
     if (!o.ok) OpenWaringForm(o.refusal, 0, 1.5f);
+    return o.ok;
+}
+
+MoveHub Panel_main::GetMoveHub() {
+    return MoveHub{[this] { LoadMapAndQuYuList(); }, [this] { LoadCurrUserMessage(); },
+                   [this](const Ref<Map::TanSuoObj_Save>& p) { return BeginTanSuo(p); }};
 }
 
 void Panel_main::SaveOnLeave() {

@@ -120,5 +120,5 @@ void Panel_main::AddAreaRow(const std::string& label, const Ref<Map::QuYu>& targ
 void Panel_main::OnAreaRow(const Ref<Map::QuYu>& target) {
     if (!target || (currQuYu && target->QName.str() == currQuYu->QName.str())) return;
     AudioManager::PlayYinXiao(AudioManager::YinXiao::翻书, false);
-    OpenAndGetFormClass<Panel_move>("Panel_move").LoadMoveMessage(target, movehub::Of(*this));
+    OpenAndGetFormClass<Panel_move>("Panel_move").LoadMoveMessage(target, GetMoveHub());
 }

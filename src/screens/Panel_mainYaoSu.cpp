@@ -85,7 +85,7 @@ void Panel_main::DoBeginSelected() {
     LoadCurrYaoSuShow();
     if (!currTanSuo) return;
     if (currTanSuo->TType.str() == chuansongzhen::kType) {
-        chuansongzhen::DoChuanSongZhen(*this, *currTanSuo, movehub::Of(*this));
+        chuansongzhen::DoChuanSongZhen(*this, *currTanSuo, GetMoveHub());
     } else {
         BeginTanSuo(currTanSuo);
     }

@@ -9,7 +9,6 @@
 #include "core/records/Records.h"
 
 class BaseFormBehaviour;
-class Panel_main;
 namespace eng {
 class Node;
 }
@@ -25,10 +24,6 @@ struct MoveHub {
 
 namespace movehub {
 
-// The main screen's own operations (nothing runs once it is gone); its explorations start
-// through KaiShiTanSuo.
-MoveHub Of(Panel_main& hub);
-
 // The verbs of the message-log line of an arrival.
 inline constexpr const char* kDaoDa = "到达了";
 inline constexpr const char* kChuanSong = "传送到了";
@@ -36,10 +31,6 @@ inline constexpr const char* kFeiXing = "飞到了";
 
 // The message-log line of an arrival.
 std::string DaoDaXiaoXi(const std::string& verb, const std::string& map, const std::string& region);
-
-// The exploration launch for the hub's BeginTanSuo: the run of the point, with the player's
-// map and region as the hub shows them; a refusal shows its red toast from `screen`.
-std::function<bool(const Ref<Map::TanSuoObj_Save>&)> KaiShiTanSuo(BaseFormBehaviour& screen);
 
 // The first part of that type fused into the artifact; null when none is.
 Ref<BuJian> FirstFusedPart(const std::string& bType);
