@@ -1,5 +1,6 @@
 #include "runs/LiLianLayoutKit.h"
 
+#include "core/ui/Image_close.h"
 #include "core/ui/UiKit.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -7,6 +8,25 @@
 #include "engine/ui/Slider.h"
 
 namespace lilian {
+
+eng::Node& DialogFrame(eng::Node& canvas, const std::string& name, float x, float y, float w, float h,
+                       const std::string& title) {
+    eng::Node& root = uikit::Fill(canvas, name);
+    root.AddComponent<eng::Image>(uikit::Colors().dim);
+    root.blocksPointer = true;
+    eng::Node& inner = uikit::Fill(root, "Canvas");
+    eng::Node& content = uikit::Panel(inner, "Image_content", x, y, w, h);
+    eng::Node& t = uikit::Label(content, "showTitle", 40.f, 20.f, w - 160.f, 80.f, title, 48);
+    t.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    return content;
+}
+
+void DialogClose(eng::Node& panel) {
+    // The panel is pinned by its top-left corner in a root that fills the canvas as it does.
+    const eng::Vec2 at = panel.rect().anchoredPosition, size = panel.rect().sizeDelta;
+    eng::Node& root = *panel.parent()->parent();
+    uikit::ButtonNode(root, "Image_close", at.x + size.x - 96.f, at.y + 16.f, 80.f, 80.f, "×", 52).AddComponent<Image_close>();
+}
 
 eng::Node& Bar(eng::Node& parent, float x, float y, float w, float h) {
     eng::Node& bar = uikit::SliderNode(parent, "comSlider_onlyshow", x, y, w, h);

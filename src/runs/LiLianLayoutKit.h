@@ -1,4 +1,4 @@
-// Small layout pieces shared by the training screens.
+// Small layout pieces shared by the training screens and the follower screens that lead to them.
 #pragma once
 
 #include <string>
@@ -6,6 +6,15 @@
 #include "engine/Node.h"
 
 namespace lilian {
+
+// A hidden dialog named `name` under the canvas: a dimmed full-screen root that takes every
+// click, "Canvas/Image_content" as its panel at (x, y) with a title; returns the panel. The
+// root is the panel's grandparent.
+eng::Node& DialogFrame(eng::Node& canvas, const std::string& name, float x, float y, float w, float h,
+                       const std::string& title);
+// The close button of a dialog: it hides the node it sits in, so it stands on the root, over
+// the panel's top-right corner.
+void DialogClose(eng::Node& panel);
 
 // A show-only bar with its label "comText" over it.
 eng::Node& Bar(eng::Node& parent, float x, float y, float w, float h);

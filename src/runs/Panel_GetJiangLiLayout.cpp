@@ -26,13 +26,8 @@ eng::Node& Heading(eng::Node& parent, const std::string& name, float x, float y,
 eng::Node& BuildPanel_GetJiangLi(eng::Node& canvas) {
     eng::Resources& resources = eng::Engine::Current().resources();
     if (!resources.Has(Panel_GetJiangLi::kRowPrefab)) resources.Register(Panel_GetJiangLi::kRowPrefab, BuildJiangLiRow);
-    eng::Node& root = uikit::Fill(canvas, "Panel_GetJiangLi");
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& inner = uikit::Fill(root, "Canvas");
-    eng::Node& c = uikit::Panel(inner, "Image_content", 30.f, 80.f, 1020.f, 1760.f);
-    eng::Node& title = uikit::Label(c, "showTitle", 40.f, 20.f, 940.f, 80.f, "战斗奖励", 50);
-    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    // No close button: the dialog is left only through its confirm button.
+    eng::Node& c = lilian::DialogFrame(canvas, "Panel_GetJiangLi", 30.f, 80.f, 1020.f, 1760.f, "战斗奖励");
     uikit::Label(c, "comText", 40.f, 110.f, 940.f, 60.f, "", 36, eng::TextAnchor::MiddleLeft);
     uikit::Label(c, "showCurrMoney", 40.f, 175.f, 940.f, 60.f, "", 36, eng::TextAnchor::MiddleLeft);
     Heading(c, "showJiangLi", 40.f, 245.f, 940.f, "选择一项奖励：");
@@ -44,6 +39,7 @@ eng::Node& BuildPanel_GetJiangLi(eng::Node& canvas) {
     uikit::ScrollList(c, "Scroll View_buttomLeft", 40.f, 940.f, 440.f, 640.f);
     uikit::ScrollList(c, "Scroll View_buttomRight", 540.f, 940.f, 440.f, 640.f);
     uikit::ButtonNode(c, "Image_close", 330.f, 1615.f, 360.f, 115.f, "<color=blue>确 定</color>", 46);
+    eng::Node& root = *c.parent()->parent();
     root.AddComponent<Panel_GetJiangLi>();
     root.SetActive(false);
     return root;

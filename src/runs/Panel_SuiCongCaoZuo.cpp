@@ -4,7 +4,6 @@
 
 #include "content/GuaiWuManager.h"
 #include "core/CunDangManager.h"
-#include "core/ui/Image_close.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/UiKit.h"
 #include "core/ui/comScrollText.h"
@@ -12,6 +11,7 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "runs/LiLianLayoutKit.h"
 
 void Panel_SuiCongCaoZuo::LoadSuiCongCaoZuoMessage(std::function<void()> callback_, const Ref<GuaiWu>& currGuaiWuObj_) {
     callback = std::move(callback_);
@@ -37,17 +37,11 @@ void Panel_SuiCongCaoZuo::DoRemove() {
 }
 
 eng::Node& BuildPanel_SuiCongCaoZuo(eng::Node& canvas) {
-    eng::Node& root = uikit::Fill(canvas, "Panel_SuiCongCaoZuo");
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& inner = uikit::Fill(root, "Canvas");
-    eng::Node& content = uikit::Panel(inner, "Image_content", 90.f, 260.f, 900.f, 1400.f);
-    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 20.f, 720.f, 80.f, "随从", 48);
-    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    eng::Node& content = lilian::DialogFrame(canvas, "Panel_SuiCongCaoZuo", 90.f, 260.f, 900.f, 1400.f, "随从");
     uikit::ScrollText(content, "comScrollText", 40.f, 120.f, 820.f, 1100.f, 34);
     uikit::ButtonNode(content, "comButton", 270.f, 1260.f, 360.f, 110.f, "<color=red>移出队伍</color>", 42);
-    // The close button hides the pop-up it sits in, so it stands on the pop-up's root.
-    uikit::ButtonNode(root, "Image_close", 896.f, 276.f, 80.f, 80.f, "×", 52).AddComponent<Image_close>();
+    lilian::DialogClose(content);
+    eng::Node& root = *content.parent()->parent();
     root.AddComponent<Panel_SuiCongCaoZuo>();
     root.SetActive(false);
     return root;

@@ -1,7 +1,6 @@
 #include "screens/Panel_GoodsSuiCong.h"
 
 #include "core/AudioManager.h"
-#include "core/ui/Image_close.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/UiKit.h"
 #include "core/ui/comScrollText.h"
@@ -11,6 +10,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "progression/GoodsManager.h"
+#include "runs/LiLianLayoutKit.h"
 
 void Panel_GoodsSuiCong::LoadSuiCongGoodsMesage(const Ref<Goods::Goods_SuiCong>& sObj, std::function<void()> callback_) {
     if (!btn_1) {
@@ -45,17 +45,11 @@ void Panel_GoodsSuiCong::DoCuiHui() {
 }
 
 eng::Node& BuildPanel_GoodsSuiCong(eng::Node& canvas) {
-    eng::Node& root = uikit::Fill(canvas, "Panel_GoodsSuiCong");
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& inner = uikit::Fill(root, "Canvas");
-    eng::Node& content = uikit::Panel(inner, "Image_content", 110.f, 380.f, 860.f, 1080.f);
-    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 20.f, 680.f, 80.f, "随从装备", 48);
-    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    eng::Node& content = lilian::DialogFrame(canvas, "Panel_GoodsSuiCong", 110.f, 380.f, 860.f, 1080.f, "随从装备");
     uikit::ScrollText(content, "comScrollText", 40.f, 120.f, 780.f, 780.f, 36);
     uikit::ButtonNode(content, "comButton1", 250.f, 940.f, 360.f, 110.f, "<color=red>摧 毁</color>", 42);
-    // The close button hides the screen it sits in, so it stands on the screen's root.
-    uikit::ButtonNode(root, "Image_close", 876.f, 396.f, 80.f, 80.f, "×", 52).AddComponent<Image_close>();
+    lilian::DialogClose(content);
+    eng::Node& root = *content.parent()->parent();
     root.AddComponent<Panel_GoodsSuiCong>();
     root.SetActive(false);
     return root;

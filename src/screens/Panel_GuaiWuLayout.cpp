@@ -1,10 +1,10 @@
 #include <string>
 
-#include "core/ui/Image_close.h"
 #include "core/ui/UiKit.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "runs/LiLianLayoutKit.h"
 #include "screens/Panel_GuaiWu.h"
 
 namespace {
@@ -20,13 +20,7 @@ void Slot(eng::Node& content, const std::string& name, float x) {
 }  // namespace
 
 eng::Node& BuildPanel_GuaiWu(eng::Node& canvas) {
-    eng::Node& root = uikit::Fill(canvas, "Panel_GuaiWu");
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& inner = uikit::Fill(root, "Canvas");
-    eng::Node& content = uikit::Panel(inner, "Image_content", 40.f, 100.f, 1000.f, 1720.f);
-    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 20.f, 820.f, 80.f, "随从信息", 48);
-    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    eng::Node& content = lilian::DialogFrame(canvas, "Panel_GuaiWu", 40.f, 100.f, 1000.f, 1720.f, "随从信息");
     Slot(content, "Image_huju", 40.f);
     Slot(content, "Image_wuqi", 520.f);
     uikit::ScrollText(content, "comScrollText", 40.f, 240.f, 920.f, 1290.f, 34);
@@ -37,8 +31,8 @@ eng::Node& BuildPanel_GuaiWu(eng::Node& canvas) {
     uikit::ButtonNode(content, "comButton2", 360.f, kRow, kW, kH, Panel_GuaiWu::kKaiQi, 42);
     uikit::ButtonNode(content, "comButton3", 360.f, kRow, kW, kH, "<color=blue>历 练</color>", 42);
     uikit::ButtonNode(content, "comButton4", 680.f, kRow, kW, kH, "<color=#5B00AE>历练币兑换</color>", 42);
-    // The close button hides the screen it sits in, so it stands on the screen's root.
-    uikit::ButtonNode(root, "Image_close", 940.f, 116.f, 90.f, 90.f, "×", 56).AddComponent<Image_close>();
+    lilian::DialogClose(content);
+    eng::Node& root = *content.parent()->parent();
     root.AddComponent<Panel_GuaiWu>();
     root.SetActive(false);
     return root;

@@ -1,7 +1,7 @@
-// A follower's journey from the prepared slot: the follower list opens the detail, a follower
-// below level 60 is fed, the level-60 one trains at difficulty 1 through a real fight and a
-// reward, retreats, and its training coins reach its record; then the exchange opens from the
-// detail with them.
+// A follower's journey from the prepared slot: an exploration tames a monster, the follower list
+// opens the new follower and it is fed; the level-60 follower past its trial trains at
+// difficulty 1 through a real fight and a reward, retreats, and its training coins reach its
+// record; then the exchange opens from its detail with them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,7 +15,9 @@
 #include "e2e_util.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "runs/MapManager.h"
 #include "runs/Panel_ShiLian.h"
+#include "runs/TanSuoLaunch.h"
 #include "screens/Panel_Goods.h"
 #include "screens/Panel_GoodsSelect_more.h"
 #include "screens/Panel_GoodsSelect_one.h"
@@ -58,6 +60,9 @@ void BuildStandInMain(eng::Scene& scene) {
 const std::string kRows = "Canvas/Panel_SuiCongList/Canvas/Image_content/Scroll View/Viewport/Content/";
 const std::string kDetail = "Canvas/Panel_GuaiWu/Canvas/Image_content/";
 const std::string kScreen = "Canvas/Panel_ShiLian/Image_content/";
+const std::string kTanSuo = "Canvas/Panel_TanSuo/Canvas/Image_content/";
+const std::string kJieSuan = "Canvas/Panel_LastJieSuan";
+const std::string kShouFuRows = kJieSuan + "/Image_shoufu/Scroll View/Viewport/Content";
 
 class LiLianJourney : public ::testing::Test {
 protected:
@@ -97,27 +102,55 @@ protected:
 
 }  // namespace
 
-TEST_F(LiLianJourney, FeedTrainRetreatAndSpendFromThePreparedSlot) {
+TEST_F(LiLianJourney, TameFeedTrainRetreatAndSpendFromThePreparedSlot) {
     app::Harness h(Options());
     h.Advance(0.1);
     CLICK(h, "Canvas/Panel_begin/Image_content/Image_cundang1/comButton");
     ASSERT_TRUE(h.RunUntil([&] { return h.SceneName() == "Main"; }, 5.0));
     h.Frame();
 
-    // The follower below 60 eats a stack of blue pieces and grows.
+    // An exploration of one wave of wolves where the player's region is, tamed at its end.
+    auto point = New<Map::TanSuoObj_Save>();
+    point->TMapName = "艾尔文森林";
+    point->TQuYuName = "明镜湖";
+    point->TType = "聚集点";
+    point->TName = "散乱的癞皮狼";
+    point->QGuaiWuFenBuStr = "狼_癞皮狼_100";
+    point->QNanDu = 1;
+    point->QBoCi = "1";
+    point->QGuanQiaName = "随机";
+    const TanSuoLaunch::Outcome started = TanSuoLaunch::BeginTanSuo(
+        point, MapManager::GetMapByName("艾尔文森林"), MapManager::GetOneQuYuObjByMapNameAndQuYuName("艾尔文森林", "明镜湖"));
+    ASSERT_TRUE(started.ok) << started.refusal;
+    ASSERT_TRUE(h.RunUntil([&] { return h.SceneName() == "Fire_TanSuo"; }, 2.0));
+    h.Advance(0.1);
+    CLICK(h, kTanSuo + "content_hudong/comButton3");
+    ASSERT_TRUE(h.RunUntil([&] { return h.SceneName() == "Fire"; }, 5.0));
+    ASSERT_TRUE(h.RunUntil([&] { return h.SceneName() == "Fire_TanSuo"; }, 300.0));
+    ASSERT_TRUE(h.RunUntil([&] { return h.Find(kJieSuan) && app::Harness::IsShown(*h.Find(kJieSuan), nullptr); }, 8.0));
+    CLICK(h, kJieSuan + "/Image_content/comButton_shoufu");
+    ASSERT_GE(h.Find(kShouFuRows)->ChildCount(), 1) << "the seed left no tamable monster";
+    CLICK(h, kShouFuRows + "/#0/Image_shoufu");
+    CLICK(h, "Canvas/Panel_sureForm/Canvas/Image_content/comButton1");
+    ASSERT_EQ(CunDangManager::currUserGuaiWuList->size(), 2u);
+    const Ref<GuaiWu> tamed = CunDangManager::currUserGuaiWuList->back()->GuaiWuObj;
+    const int tamedLevel = tamed->GLevel;
+    CLICK(h, kJieSuan + "/Image_shoufu/Image_close");
+    CLICK(h, kJieSuan + "/Image_content/comButton_likai");
+    ASSERT_TRUE(h.RunUntil([&] { return h.SceneName() == "Main"; }, 3.0));
+    h.Frame();
+
+    // The new follower, below the player's level, eats a stack of gear food and grows.
     CLICK(h, kRows + "#1");
-    ASSERT_NE(h.Texts(kDetail + "comScrollText").find("小鹰"), std::string::npos);
+    ASSERT_NE(h.Texts(kDetail + "comScrollText").find(tamed->GName.str()), std::string::npos);
     CLICK(h, kDetail + "comButton1");
     const std::string offered = "Canvas/Panel_GoodsSelect_more/Canvas/Image_content/Scroll View_from/Viewport/Content";
-    int blue = -1;
-    for (int i = 0; h.Find(offered) && i < h.Find(offered)->ChildCount() && blue < 0; ++i)
-        if (h.Texts(offered + "/#" + std::to_string(i)).find("蓝色装备") != std::string::npos) blue = i;
-    ASSERT_GE(blue, 0) << h.Texts(offered);
-    CLICK(h, offered + "/#" + std::to_string(blue));
+    ASSERT_TRUE(h.Find(offered) && h.Find(offered)->ChildCount() > 0) << "no gear food in the bag";
+    CLICK(h, offered + "/#0");
     CLICK(h, "Canvas/Panel_GoodsSelect_more/Canvas/Image_content/comButton_tijiao");
     EXPECT_NE(h.Texts("Canvas/Image_Waring").find("点经验"), std::string::npos) << h.Texts("Canvas/Image_Waring");
-    ASSERT_TRUE(StoredFollower("小鹰"));
-    EXPECT_GT(StoredFollower("小鹰")->GuaiWuObj->GLevel, 30);
+    ASSERT_TRUE(StoredFollower(tamed->GName));
+    EXPECT_GT(StoredFollower(tamed->GName)->GuaiWuObj->GLevel, tamedLevel);
     CLICK(h, "Canvas/Panel_GuaiWu/Image_close");
 
     // The level-60 follower past its trial trains at difficulty 1 for one crystal.

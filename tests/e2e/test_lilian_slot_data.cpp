@@ -17,20 +17,23 @@
 
 namespace {
 
-Ref<User::UGuaiWuModel> Follower(const std::string& kind, const std::string& name, const std::string& tier, int level,
-                                 float jiaCheng, bool passed) {
+// A follower promoted by its trial, as the follower detail leaves it.
+Ref<User::UGuaiWuModel> PassedFollower(const std::string& kind, const std::string& name) {
     auto gm = New<User::UGuaiWuModel>();
-    gm->GuaiWuObj = GuaiWuManager::GetGuaiWuByGuaiWuMsg(kind, name, tier, level, nullptr, nullptr, jiaCheng, false);
-    gm->IsShiLian = passed;
+    gm->GuaiWuObj = GuaiWuManager::GetGuaiWuByGuaiWuMsg(kind, name, "普通", 60, nullptr, nullptr, 1.0f, false);
+    const std::string id = gm->GuaiWuObj->Id;
+    gm->GuaiWuObj = GuaiWuManager::GuaiWuDoneShiLian(gm->GuaiWuObj);
+    gm->GuaiWuObj->Id = id;
+    gm->IsShiLian = true;
     gm->GShuXingUpList = NewList<Ref<User::UTiShengValue>>();
     return gm;
 }
 
 }  // namespace
 
-// A level-60 player with the starting kit of a record begun that high (full resonance, a brain),
-// its brain fused and gear food in its kit; a level-60 follower past its trial and a level-30
-// one; three training crystals.
+// A level-60 player with the starting kit of a record begun that high (full resonance and
+// essence to tame with, a brain, gear food), its brain fused; a level-60 follower past its
+// trial; three training crystals.
 TEST(LiLianSlotData, DISABLED_WriteThePreparedSlot) {
     const char* out = std::getenv("CANGLAN_SLOT_OUT");
     ASSERT_TRUE(out && *out) << "set CANGLAN_SLOT_OUT to the folder to write";
@@ -49,8 +52,7 @@ TEST(LiLianSlotData, DISABLED_WriteThePreparedSlot) {
     for (const auto& g : *brains) GoodsManager::ChangeBuJianByGoods(g);
     ASSERT_FALSE(BuJianManager::GetBuJianListByTiaoJian(1, "大脑")->empty());
 
-    CunDangManager::currUserGuaiWuList->push_back(Follower("秃鹫", "苍鹰", "元帅", 60, 2.0f, true));
-    CunDangManager::currUserGuaiWuList->push_back(Follower("秃鹫", "小鹰", "普通", 30, 1.0f, false));
+    CunDangManager::currUserGuaiWuList->push_back(PassedFollower("秃鹫", "苍鹰"));
     GoodsManager::AddGoodsOne(GoodsManager::CreateGoodsByGoodsBaseName("历练水晶", 3, 0));
     CunDangManager::SaveCunDang();
     eng::Files::SetDataDir({});

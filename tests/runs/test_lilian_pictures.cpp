@@ -1,7 +1,6 @@
 // The training screen and the reward choice as drawn: no label over another, none cut off.
 #include "lilian_test_support.h"
-#include "support/Pictures.h"
-#include "support/TextOverlap.h"
+#include "support/CleanPicture.h"
 
 namespace {
 
@@ -9,15 +8,7 @@ class LiLianPictures : public lilientest::LiLianScene {
 protected:
     void ShootAndCheck(const std::string& name, const std::string& screen) {
         static const auto folder = testutil::FreshDir("lilian-pictures");
-        const eng::RgbaImage img = testsupport::Shoot(e_, folder, name);
-        ASSERT_GT(img.width, 0);
-        testsupport::TextOverlapOptions o;
-        o.root = e_.FindPath(screen);
-        o.floating = {"Image_Waring"};
-        ASSERT_TRUE(o.root) << screen;
-        testsupport::ExpectNoTextOverlap(e_, o);
-        const auto cut = testsupport::TextsCutOff(e_.DrawRoots(), o);
-        EXPECT_TRUE(cut.empty()) << name << testsupport::JoinLines(cut);
+        testsupport::ExpectCleanPicture(e_, folder, name, screen, {"Image_Waring"});
     }
 };
 

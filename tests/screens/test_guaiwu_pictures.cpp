@@ -1,7 +1,6 @@
 // The follower detail, its gear screen and the difficulty dialog as drawn: no label over
 // another, none cut off.
-#include "support/Pictures.h"
-#include "support/TextOverlap.h"
+#include "support/CleanPicture.h"
 #include "test_guaiwu_support.h"
 
 namespace {
@@ -10,14 +9,7 @@ class GuaiWuPictures : public guaiwutest::GuaiWuScreens {
 protected:
     void ShootAndCheck(const std::string& name, const std::string& screen) {
         static const auto folder = testutil::FreshDir("guaiwu-pictures");
-        const eng::RgbaImage img = testsupport::Shoot(e_, folder, name);
-        ASSERT_GT(img.width, 0);
-        testsupport::TextOverlapOptions o;
-        o.root = e_.FindPath(screen);
-        ASSERT_TRUE(o.root) << screen;
-        testsupport::ExpectNoTextOverlap(e_, o);
-        const auto cut = testsupport::TextsCutOff(e_.DrawRoots(), o);
-        EXPECT_TRUE(cut.empty()) << name << testsupport::JoinLines(cut);
+        testsupport::ExpectCleanPicture(e_, folder, name, screen, {});
     }
 };
 
