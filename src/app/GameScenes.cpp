@@ -2,11 +2,11 @@
 
 #include "battle/FireScene.h"
 #include "battle/Panel_fire.h"
-#include "core/ui/BeginScene.h"
 #include "runs/FireTanSuoScene.h"
 #include "runs/LiLianScene.h"
 #include "runs/Image_shoufu.h"
 #include "runs/Panel_TanSuo.h"
+#include "screens/BeginScene.h"
 #include "screens/MainScene.h"
 #include "screens/Panel_GuaiWu.h"
 #include "screens/Panel_Goods.h"

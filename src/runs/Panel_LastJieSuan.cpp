@@ -18,6 +18,7 @@
 #include "progression/UserManager.h"
 #include "runs/Image_shoufu.h"
 #include "runs/Panel_TanSuo.h"
+#include "slot/CunDangSlot.h"
 
 namespace {
 
@@ -170,6 +171,6 @@ void Panel_LastJieSuan::DoLiKai() {
     for (const auto& [family, amount] : *dicList_jinghun) UserManager::AddJingHun(family, amount);
     BuJianManager::AddBuJianList(list_bujian);
     GoodsManager::AddGoodsList(list_goods);
-    CunDangManager::SaveCunDang();
+    CunDangSlot::SaveCunDang();
     eng::LoadScene("Main");
 }

@@ -2,10 +2,10 @@
 
 #include "core/ErrorLogOnGUIMyTools.h"
 #include "core/ui/CommonDialogs.h"
-#include "core/ui/MainSideScreens.h"
 #include "core/ui/UiKit.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
+#include "screens/MainSideScreens.h"
 #include "screens/Panel_BaoGuo.h"
 #include "screens/Panel_ChuanSong.h"
 #include "screens/Panel_ChuanSongDongHua.h"

@@ -5,13 +5,13 @@
 #include <exception>
 #include <utility>
 
-#include "core/ui/JuQingTyping.h"
 #include "core/ui/UiFind.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "screens/JuQingTyping.h"
 
 namespace {
 

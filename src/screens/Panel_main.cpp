@@ -16,6 +16,7 @@
 #include "screens/Panel_ChuanSong.h"
 #include "screens/Panel_MyMessage.h"
 #include "runs/TanSuoLaunch.h"
+#include "slot/CunDangSlot.h"
 
 void Panel_main::Start() {
     AudioManager::SuiJiPlayBackground("环境");
@@ -113,7 +114,7 @@ void Panel_main::SaveOnLeave() {
     const Ref<User>& user = CunDangManager::currUserObj;
     if (!user || CunDangManager::currCunDangName.empty()) return;
     user->UTimeClose = MyTool::GetNetDateTime();
-    CunDangManager::SaveCunDang();
+    CunDangSlot::SaveCunDang();
 }
 
 void Panel_main::DoExit() {

@@ -8,10 +8,10 @@
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
 #include "core/TimerManager.h"
-#include "core/ui/Panel_JuQing.h"
 #include "engine/Log.h"
 #include "progression/UserManager.h"
 #include "progression/WorkManager.h"
+#include "screens/Panel_JuQing.h"
 #include "screens/Panel_WorkList.h"
 #include "screens/Panel_main.h"
 

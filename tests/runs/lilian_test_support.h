@@ -12,13 +12,14 @@
 #include "core/MyTool.h"
 #include "core/SaveSlots.h"
 #include "core/dialogs_test_support.h"
-#include "core/test_slot_start_support.h"
+#include "slot/test_slot_start_support.h"
 #include "engine/Files.h"
 #include "engine/test_platform_util.h"
 #include "runs/LiLianLaunch.h"
 #include "runs/LiLianScene.h"
 #include "runs/Panel_GetJiangLi.h"
 #include "runs/Panel_ShiLian.h"
+#include "slot/CunDangSlot.h"
 
 namespace lilientest {
 
@@ -34,7 +35,7 @@ protected:
         UiScene::SetUp();
         e_.RegisterScene("Fire_LiLian", BuildFireLiLianScene);
         e_.RegisterScene("Fire", [](eng::Scene& s) { s.CreateRoot("FireStandIn"); });
-        const auto started = CunDangManager::LoadChuShiMessage("cundang1");
+        const auto started = CunDangSlot::LoadChuShiMessage("cundang1");
         ASSERT_TRUE(started.ok) << started.message;
         gm_ = New<User::UGuaiWuModel>();
         gm_->GuaiWuObj = GuaiWuManager::GetGuaiWuByGuaiWuMsg("秃鹫", "阿一", "元帅", 60, nullptr, nullptr, 2.0f, false);

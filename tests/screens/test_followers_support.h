@@ -13,7 +13,7 @@
 #include "core/MyTool.h"
 #include "core/SaveSlots.h"
 #include "core/dialogs_test_support.h"
-#include "core/test_slot_start_support.h"
+#include "slot/test_slot_start_support.h"
 #include "engine/Audio.h"
 #include "engine/Files.h"
 #include "engine/Guid.h"
@@ -21,6 +21,7 @@
 #include "engine/ui/InputField.h"
 #include "screens/Panel_LiLianDuiHuan.h"
 #include "screens/Panel_SuiCongList.h"
+#include "slot/CunDangSlot.h"
 
 namespace followertest {
 
@@ -38,7 +39,7 @@ protected:
         };
         UiScene::SetUp();
         Frame();
-        const auto started = CunDangManager::LoadChuShiMessage("cundang1");
+        const auto started = CunDangSlot::LoadChuShiMessage("cundang1");
         ASSERT_TRUE(started.ok) << started.message;
         CunDangManager::currUserGuaiWuList->clear();
         Frame();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/ui/JuQingTyping.h"
+#include "screens/JuQingTyping.h"
 #include "test_tasks_support.h"
 
 namespace {

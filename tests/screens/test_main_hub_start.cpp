@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/ui/Panel_JuQing.h"
 #include "engine/Device.h"
 #include "engine/ui/Slider.h"
+#include "screens/Panel_JuQing.h"
 #include "screens/Panel_main_OtherMsg.h"
 #include "support/LocalHttpServer.h"
 #include "test_main_hub_support.h"

@@ -11,7 +11,7 @@
 #include "core/CunDangManager.h"
 #include "core/TimerManager.h"
 #include "core/dialogs_test_support.h"
-#include "core/test_slot_start_support.h"
+#include "slot/test_slot_start_support.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/HttpTime.h"
@@ -20,6 +20,7 @@
 #include "engine/test_platform_util.h"
 #include "screens/MainScene.h"
 #include "screens/Panel_main.h"
+#include "slot/CunDangSlot.h"
 
 namespace hubtest {
 
@@ -43,7 +44,7 @@ protected:
         e_.RegisterScene("Begin", [](eng::Scene&) {});
         e_.RegisterScene("Fire_TanSuo", [](eng::Scene&) {});
         e_.RegisterScene("Hub", BuildMainScene);
-        const auto started = CunDangManager::LoadChuShiMessage("cundang1");
+        const auto started = CunDangSlot::LoadChuShiMessage("cundang1");
         ASSERT_TRUE(started.ok) << started.message;
     }
     void TearDown() override {

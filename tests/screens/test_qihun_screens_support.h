@@ -14,7 +14,7 @@
 #include "core/MyTool.h"
 #include "core/SaveSlots.h"
 #include "core/dialogs_test_support.h"
-#include "core/test_slot_start_support.h"
+#include "slot/test_slot_start_support.h"
 #include "engine/Files.h"
 #include "engine/Guid.h"
 #include "engine/test_platform_util.h"
@@ -23,6 +23,7 @@
 #include "screens/Panel_GoodsSelect_more.h"
 #include "screens/Panel_QiHun.h"
 #include "screens/Panel_SureGoodsNeedForm.h"
+#include "slot/CunDangSlot.h"
 
 namespace qihuntest {
 
@@ -49,7 +50,7 @@ protected:
         };
         UiScene::SetUp();
         Frame();
-        const auto started = CunDangManager::LoadChuShiMessage("cundang1");
+        const auto started = CunDangSlot::LoadChuShiMessage("cundang1");
         ASSERT_TRUE(started.ok) << started.message;
         CunDangManager::currGoodsList->clear();
         if (!CunDangManager::currQiHunList) CunDangManager::currQiHunList = NewList<Ref<QiHun>>();

@@ -13,12 +13,13 @@
 #include "core/MyTool.h"
 #include "core/SaveSlots.h"
 #include "core/dialogs_test_support.h"
-#include "core/test_slot_start_support.h"
+#include "slot/test_slot_start_support.h"
 #include "engine/Button.h"
 #include "engine/Files.h"
 #include "engine/Guid.h"
 #include "engine/test_platform_util.h"
 #include "screens/Panel_RongHeShou.h"
+#include "slot/CunDangSlot.h"
 
 namespace ronghetest {
 
@@ -39,7 +40,7 @@ protected:
         };
         UiScene::SetUp();
         Frame();
-        const auto started = CunDangManager::LoadChuShiMessage("cundang1");
+        const auto started = CunDangSlot::LoadChuShiMessage("cundang1");
         ASSERT_TRUE(started.ok) << started.message;
         CunDangManager::currGoodsList->clear();
         Frame();

@@ -14,7 +14,7 @@
 #include "core/MyTool.h"
 #include "core/SaveSlots.h"
 #include "core/dialogs_test_support.h"
-#include "core/test_slot_start_support.h"
+#include "slot/test_slot_start_support.h"
 #include "engine/Audio.h"
 #include "engine/Files.h"
 #include "engine/Guid.h"
@@ -25,6 +25,7 @@
 #include "screens/Panel_FeiXing.h"
 #include "screens/Panel_Map.h"
 #include "screens/Panel_move.h"
+#include "slot/CunDangSlot.h"
 #include "support/Pictures.h"
 
 namespace traveltest {
@@ -52,7 +53,7 @@ protected:
         };
         UiScene::SetUp();
         Frame();
-        const auto started = CunDangManager::LoadChuShiMessage("cundang1");
+        const auto started = CunDangSlot::LoadChuShiMessage("cundang1");
         ASSERT_TRUE(started.ok) << started.message;
         Frame();
         hub_.LoadMapAndQuYuList = [this] { ++mapRefreshes_; };

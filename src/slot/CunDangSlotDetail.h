@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "core/CunDangManager.h"
+#include "slot/CunDangSlot.h"
 
 namespace slotstart {
 
-using Result = CunDangManager::SlotStartResult;
+using Result = CunDangSlot::SlotStartResult;
 
 inline Result Fail(std::string file, std::string message) { return {false, std::move(file), std::move(message)}; }
 

@@ -1,9 +1,9 @@
-#include "core/ui/MainSideScreens.h"
-#include "core/ui/Panel_JuQing.h"
 #include "core/ui/UiKit.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "screens/MainSideScreens.h"
+#include "screens/Panel_JuQing.h"
 
 // The dialogue box sits low on the screen over the darkened scene; the whole screen is the
 // button, so a tap anywhere reads on.

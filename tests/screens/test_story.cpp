@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/ui/JuQingTyping.h"
-#include "core/ui/Panel_JuQing.h"
 #include "engine/ui/RichText.h"
+#include "screens/JuQingTyping.h"
+#include "screens/Panel_JuQing.h"
 #include "test_story_screens_support.h"
 
 namespace {

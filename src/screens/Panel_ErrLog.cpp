@@ -1,4 +1,4 @@
-#include "core/ui/Panel_ErrLog.h"
+#include "screens/Panel_ErrLog.h"
 
 #include <algorithm>
 #include <limits>

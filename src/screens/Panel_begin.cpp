@@ -1,4 +1,4 @@
-#include "core/ui/Panel_begin.h"
+#include "screens/Panel_begin.h"
 
 #include <array>
 
@@ -12,6 +12,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "rules/SkillManager.h"
+#include "slot/CunDangSlot.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ void Panel_begin::Start() {
 }
 
 void Panel_begin::DoBeginCunDang(const std::string& cunDangName) {
-    const CunDangManager::SlotStartResult started = CunDangManager::LoadChuShiMessage(cunDangName);
+    const CunDangSlot::SlotStartResult started = CunDangSlot::LoadChuShiMessage(cunDangName);
     if (!started.ok) {
         OpenMessageForm_duan(started.message, "存档无法打开", 0);
         return;

@@ -1,4 +1,4 @@
-#include "core/ui/JuQingTyping.h"
+#include "screens/JuQingTyping.h"
 
 #include "engine/TextLayout.h"
 #include "engine/ui/RichText.h"

@@ -1,4 +1,4 @@
-#include "core/ui/Panel_JuQing.h"
+#include "screens/Panel_JuQing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,6 @@
 
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
-#include "core/ui/JuQingTyping.h"
 #include "core/ui/UiFind.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -16,6 +15,7 @@
 #include "engine/Text.h"
 #include "progression/BuJianManager.h"
 #include "progression/GoodsManager.h"
+#include "screens/JuQingTyping.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "core/ui/CommonControls.h"
 #include "core/ui/Image_close.h"
-#include "core/ui/MainSideScreens.h"
-#include "core/ui/Panel_ErrLog.h"
 #include "core/ui/UiKit.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "screens/MainSideScreens.h"
+#include "screens/Panel_ErrLog.h"
 
 eng::Node& BuildPanel_ErrLog(eng::Node& parent) {
     eng::Node& root = uikit::Fill(parent, "Panel_ErrLog");

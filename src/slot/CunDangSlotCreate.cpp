@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "core/CunDangManagerSlotDetail.h"
 #include "core/SaveSlots.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "slot/CunDangSlotDetail.h"
 
 namespace {
 

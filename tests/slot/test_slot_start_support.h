@@ -10,7 +10,7 @@
 #include "content/BaseManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
-#include "core_test_support.h"
+#include "core/core_test_support.h"
 
 namespace slottest {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/ui/Panel_ErrLog.h"
+#include "screens/Panel_ErrLog.h"
 #include "test_story_screens_support.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/ui/Panel_GameSet.h"
 #include "core/ui/comToggle.h"
 #include "engine/ui/Slider.h"
+#include "screens/Panel_GameSet.h"
 #include "test_story_screens_support.h"
 
 namespace {

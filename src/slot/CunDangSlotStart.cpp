@@ -2,7 +2,6 @@
 #include <functional>
 
 #include "core/CunDangManager.h"
-#include "core/CunDangManagerSlotDetail.h"
 #include "core/MyTool.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -12,6 +11,8 @@
 #include "progression/UserManager.h"
 #include "progression/WorkManager.h"
 #include "runs/MapManager.h"
+#include "slot/CunDangSlot.h"
+#include "slot/CunDangSlotDetail.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ std::string Reason(const std::string& error, const fs::path& path) {
 
 // Every file is looked at before any reader runs: a reader that finds its file missing writes
 // a fresh one at once, and a refused slot must keep every file exactly as it was.
-CunDangManager::SlotStartResult CheckRecordFiles(const std::string& slot) {
+CunDangSlot::SlotStartResult CheckRecordFiles(const std::string& slot) {
     const fs::path dir = SaveSlots::SlotDir(slot);
     for (const RecordFile& f : kRecordFiles) {
         const fs::path path = dir / (std::string(f.name) + ".json");
@@ -186,7 +187,7 @@ slotstart::Result slotstart::ReadIntoLiveState(const std::string& slot) {
     return {};
 }
 
-CunDangManager::SlotStartResult CunDangManager::LoadChuShiMessage(const std::string& cunDangName) {
+CunDangSlot::SlotStartResult CunDangSlot::LoadChuShiMessage(const std::string& cunDangName) {
     if (!SaveSlots::IsSlotName(cunDangName)) {
         const std::string message = "没有名为《" + cunDangName + "》的存档";
         eng::Log::Error(message);
@@ -209,7 +210,7 @@ CunDangManager::SlotStartResult CunDangManager::LoadChuShiMessage(const std::str
     return result;
 }
 
-void CunDangManager::SaveCunDang() {
+void CunDangSlot::SaveCunDang() {
     // The eight files share a folder: it is synced once, after the last of them.
     const eng::Files::SyncBatch batch;
     UserManager::SaveUserObj();

@@ -16,14 +16,15 @@
 #include "core/CunDangManager.h"
 #include "core/ErrorLogOnGUIMyTools.h"
 #include "core/MyTool.h"
-#include "core/ui/MainSideScreens.h"
-#include "dialogs_test_support.h"
+#include "core/dialogs_test_support.h"
 #include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/Png.h"
 #include "engine/Renderer.h"
 #include "engine/test_platform_util.h"
-#include "test_slot_start_support.h"
+#include "screens/MainSideScreens.h"
+#include "slot/CunDangSlot.h"
+#include "slot/test_slot_start_support.h"
 #include "support/Pictures.h"
 
 namespace storytest {
@@ -57,7 +58,7 @@ protected:
 
     // A new game in slot 1, as the start screen makes it.
     void StartSlot() {
-        const auto started = CunDangManager::LoadChuShiMessage("cundang1");
+        const auto started = CunDangSlot::LoadChuShiMessage("cundang1");
         ASSERT_TRUE(started.ok) << started.message;
         Frame();
     }

@@ -2,11 +2,11 @@
 
 #include "core/ui/CommonControls.h"
 #include "core/ui/Image_close.h"
-#include "core/ui/MainSideScreens.h"
-#include "core/ui/Panel_GameSet.h"
 #include "core/ui/UiKit.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "screens/MainSideScreens.h"
+#include "screens/Panel_GameSet.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/ui/Panel_GameSet.h"
+#include "screens/Panel_GameSet.h"
 
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"

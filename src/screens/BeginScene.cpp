@@ -1,4 +1,4 @@
-#include "core/ui/BeginScene.h"
+#include "screens/BeginScene.h"
 
 #include <string>
 
@@ -6,10 +6,10 @@
 #include "core/ErrorLogOnGUIMyTools.h"
 #include "core/ui/CommonDialogs.h"
 #include "core/ui/Image_close.h"
-#include "core/ui/Panel_begin.h"
 #include "core/ui/UiKit.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "screens/Panel_begin.h"
 
 namespace {
 
