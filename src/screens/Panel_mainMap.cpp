@@ -14,6 +14,7 @@
 #include "runs/MapManager.h"
 #include "screens/Panel_main.h"
 #include "screens/Panel_mainRows.h"
+#include "screens/Panel_move.h"
 
 namespace {
 
@@ -119,6 +120,5 @@ void Panel_main::AddAreaRow(const std::string& label, const Ref<Map::QuYu>& targ
 void Panel_main::OnAreaRow(const Ref<Map::QuYu>& target) {
     if (!target || (currQuYu && target->QName.str() == currQuYu->QName.str())) return;
     AudioManager::PlayYinXiao(AudioManager::YinXiao::翻书, false);
-    // The travel screen (Panel_move, loaded with the target region and this hub) opens here
-    // once it is placed in the scene with the world map.
+    OpenAndGetFormClass<Panel_move>("Panel_move").LoadMoveMessage(target, GetMoveHub());
 }

@@ -257,6 +257,9 @@ TEST_F(HubPoints, ATeleportArrayNeedsTwiceTheMoveCostAndMovesThePlayer) {
 
     Player().UNengLiang_curr = 100;
     ASSERT_TRUE(Click(kArea + "btn_beginTanSuo"));
+    // The move and its payment come at the end of the 3-s teleport picture.
+    EXPECT_EQ(Player().UCurrQuYu, "明镜湖");
+    RunSeconds(3.1);
     EXPECT_EQ(Player().UNengLiang_curr, 40);
     EXPECT_EQ(Player().UCurrQuYu, "北郡修道院");
     EXPECT_EQ(CunDangManager::currMainXiaoXiList->front(),
