@@ -2,6 +2,7 @@
 #include "runs/Panel_LastJieSuan.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "content/GuaiWuManager.h"
 #include "core/AudioManager.h"
@@ -12,6 +13,7 @@
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "progression/BuJianManager.h"
 #include "progression/GoodsManager.h"
@@ -160,16 +162,35 @@ void Panel_LastJieSuan::ShouFuGuaiWu() {
 }
 
 void Panel_LastJieSuan::DoLiKai() {
-    // The grant is paid once, however often the button is pressed before "Main" loads.
+    // Main is already loading: nothing more to do.
     if (left_) return;
-    left_ = true;
     AudioManager::PlayYinXiao(AudioManager::YinXiao::翻书, false);
+    if (!granted_) {
+        // A slot that cannot be written is told to the player (the save throws) before anything
+        // is granted, so a press after the fault is mended grants once and whole.
+        CunDangManager::SaveCunDang();
+        granted_ = true;
+        Grant();
+    }
+    CunDangManager::SaveCunDang();
+    left_ = true;
+    eng::LoadScene("Main");
+}
+
+void Panel_LastJieSuan::Grant() {
     UserManager::AddJingYan(val_jingyan);
     for (const auto& [id, amount] : *dicList_suicongjingyan) GuaiWuManager::AddJingYan(id, amount);
     UserManager::AddNengLiang(val_nengliang);
     for (const auto& [family, amount] : *dicList_jinghun) UserManager::AddJingHun(family, amount);
-    BuJianManager::AddBuJianList(list_bujian);
-    GoodsManager::AddGoodsList(list_goods);
-    CunDangManager::SaveCunDang();
-    eng::LoadScene("Main");
+    // These two write their files as they go; a write that fails has told the player and must
+    // not cut the grant short, since the whole-slot save that follows writes those files again.
+    auto keepGoing = [](const std::function<void()>& add) {
+        try {
+            add();
+        } catch (const std::runtime_error& e) {
+            eng::Log::Warning(std::string("探索奖励已加入，但存档没能写入：") + e.what());
+        }
+    };
+    keepGoing([this] { BuJianManager::AddBuJianList(list_bujian); });
+    keepGoing([this] { GoodsManager::AddGoodsList(list_goods); });
 }
