@@ -2,7 +2,6 @@
 #include "runs/Panel_LastJieSuan.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "content/GuaiWuManager.h"
 #include "core/AudioManager.h"
@@ -13,13 +12,13 @@
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "engine/Node.h"
 #include "progression/BuJianManager.h"
 #include "progression/GoodsManager.h"
 #include "progression/UserManager.h"
 #include "runs/Image_shoufu.h"
 #include "runs/Panel_TanSuo.h"
+#include "runs/Panel_TanSuoWrites.h"
 
 namespace {
 
@@ -182,15 +181,6 @@ void Panel_LastJieSuan::Grant() {
     for (const auto& [id, amount] : *dicList_suicongjingyan) GuaiWuManager::AddJingYan(id, amount);
     UserManager::AddNengLiang(val_nengliang);
     for (const auto& [family, amount] : *dicList_jinghun) UserManager::AddJingHun(family, amount);
-    // These two write their files as they go; a write that fails has told the player and must
-    // not cut the grant short, since the whole-slot save that follows writes those files again.
-    auto keepGoing = [](const std::function<void()>& add) {
-        try {
-            add();
-        } catch (const std::runtime_error& e) {
-            eng::Log::Warning(std::string("探索奖励已加入，但存档没能写入：") + e.what());
-        }
-    };
-    keepGoing([this] { BuJianManager::AddBuJianList(list_bujian); });
-    keepGoing([this] { GoodsManager::AddGoodsList(list_goods); });
+    KeepGoingAfterWrite([this] { BuJianManager::AddBuJianList(list_bujian); });
+    KeepGoingAfterWrite([this] { GoodsManager::AddGoodsList(list_goods); });
 }
