@@ -129,6 +129,7 @@ protected:
 private:
     void FindAndBindWidgets();
     void AddAreaRow(const std::string& label, const Ref<Map::QuYu>& target);
+    void SpawnPoints();
     void OnAreaRow(const Ref<Map::QuYu>& target);
     void LoadYaoSuBox();
     void OpenChuanSong();
