@@ -1,20 +1,20 @@
 #include "app/GameScenes.h"
 
 #include "app/MainPlaceholderScene.h"
-#include "app/PlaceholderScene.h"
 #include "battle/FireScene.h"
 #include "battle/Panel_fire.h"
 #include "core/ui/BeginScene.h"
+#include "runs/FireTanSuoScene.h"
+#include "runs/LiLianScene.h"
+#include "runs/Image_shoufu.h"
+#include "runs/Panel_TanSuo.h"
+#include "screens/Panel_GuaiWu.h"
 #include "screens/Panel_Goods.h"
 #include "screens/Panel_GoodsSelect_one.h"
 
 namespace app {
 
 namespace {
-
-eng::SceneBuilder Placeholder(const char* name) {
-    return [name](eng::Scene& s) { BuildPlaceholderScene(s, name); };
-}
 
 // The battle's scroll button opens the management screens' single-item picker, whose rows open
 // the read-only item detail over it.
@@ -27,14 +27,31 @@ void PlaceFireItemScreens(eng::Node& canvas) {
     };
 }
 
+// The run screen's potion picker is the shared single-item picker, beside its item detail; the
+// settlement's monsters open the follower sheet read-only.
+void BuildFireTanSuo(eng::Scene& s) {
+    Panel_TanSuo::openChiYaoPicker = [](Panel_TanSuo& screen, std::function<void(const Ref<Goods>&)> chosen) {
+        screen.OpenAndGetFormClass<Panel_GoodsSelect_one>("Panel_GoodsSelect_one")
+            .LoadGoodsSelectMessage("吃药", "", 1, std::move(chosen), 0, 0);
+    };
+    Image_shoufu::openGuaiWuDetail = [](BaseFormBehaviour& settlement, const Ref<GuaiWu>& monster) {
+        settlement.OpenAndGetFormClass<Panel_GuaiWu>("Panel_GuaiWu").LoadGuaiWuMessage(monster, false, nullptr);
+    };
+    BuildFireTanSuoScene(s, [](eng::Node& canvas) {
+        BuildPanel_GuaiWu(canvas);
+        BuildPanel_GoodsSelect_one(canvas);
+        BuildPanel_Goods(canvas);
+    });
+}
+
 }  // namespace
 
 const std::vector<SceneEntry>& GameScenes() {
     static const std::vector<SceneEntry> scenes = {
         {"Begin", BuildBeginScene},
         {"Main", BuildMainPlaceholderScene},
-        {"Fire_TanSuo", Placeholder("Fire_TanSuo")},
-        {"Fire_LiLian", Placeholder("Fire_LiLian")},
+        {"Fire_TanSuo", BuildFireTanSuo},
+        {"Fire_LiLian", BuildFireLiLianScene},
         {"Fire", [](eng::Scene& s) { BuildFireSceneWithItems(s, PlaceFireItemScreens); }},
     };
     return scenes;

@@ -1,6 +1,6 @@
 #include "battle/FireMarkers.h"
 
-#include <regex>
+#include <algorithm>
 
 #include "core/MyTool.h"
 #include "core/PoolMgr.h"
@@ -13,9 +13,11 @@ namespace {
 constexpr int kLefts[] = {-130, -120, -110, 10, 20, 30, 40, 50, 60, 70};
 constexpr int kTops[] = {40, 50, 60, 80, 90, 100};
 
+// An optional sign and at least one digit, nothing else (every floating number passes here).
 bool IsWholeNumber(const std::string& s) {
-    static const std::regex number("[+-]?[0-9]+");
-    return std::regex_match(s, number);
+    const std::size_t start = !s.empty() && (s[0] == '+' || s[0] == '-') ? 1 : 0;
+    if (start == s.size()) return false;
+    return std::all_of(s.begin() + static_cast<std::ptrdiff_t>(start), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Sprites are drawn as panels of a colour; a marker without a sprite shows no frame at all.

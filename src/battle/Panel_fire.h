@@ -109,6 +109,10 @@ public:
     void UseJuanZhou(const Ref<Goods>& s);
     void OnClickCheTui();
     void DoCheTui(bool sure);
+    // The energy a retreat costs (never below 0) and its chance in percent (at most 100) at an
+    // escape level.
+    static int GetCheTuiXiaoHao(int taoTuoLevel);
+    static int GetChengGongLv(int taoTuoLevel);
     // After the end of the fight, or a successful retreat, no command works.
     bool IsFightOver() const;
     bool isCheTui = false;

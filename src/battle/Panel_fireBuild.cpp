@@ -103,8 +103,8 @@ void Panel_fire::LeaveUnfought() {
     isFire = false;
     isLoadFromCunDang = false;
     isJieSuan = true;
-    OpenWaringForm(kBuildFailedText, 0, 1.5f);
     Invoke("LeaveUnfought", 1.5, [] { eng::LoadScene(RunSceneName()); });
+    OpenWaringForm(kBuildFailedText, 0, 1.5f);
 }
 
 void Panel_fire::ShowBannerThen(const std::string& text, std::function<void()> then) {

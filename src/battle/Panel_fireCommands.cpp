@@ -94,6 +94,10 @@ void Panel_fire::DoLingXiaStep(float dt) {
     LoadNengLiangMessage();
 }
 
+// From escape level 11 on the bare formula would pay the player for retreating.
+int Panel_fire::GetCheTuiXiaoHao(int taoTuoLevel) { return std::max(0, 40 - 4 * taoTuoLevel); }
+int Panel_fire::GetChengGongLv(int taoTuoLevel) { return std::clamp(10 * taoTuoLevel, 0, 100); }
+
 bool Panel_fire::IsFightOver() const { return isJieSuan || isCheTui; }
 
 void Panel_fire::OnClickLingXia() {
@@ -141,9 +145,8 @@ void Panel_fire::OnClickCheTui() {
         return;
     }
     const int level = UserManager::GetTaoTuoLevel();
-    // From escape level 11 on the bare formula would pay the player for retreating.
-    cheTuiXiaoHao = std::max(0, 40 - 4 * level);
-    chengGongLv = std::min(100, 10 * level);
+    cheTuiXiaoHao = GetCheTuiXiaoHao(level);
+    chengGongLv = GetChengGongLv(level);
     AudioManager::PlayYinXiao(AudioManager::YinXiao::点击, false);
     OpenSureForm("当前逃脱等级（" + std::to_string(level) + "），确定<color=red>花费 <color=blue>" +
                      std::to_string(cheTuiXiaoHao) + "</color> 能量</color>尝试脱离战场吗？",

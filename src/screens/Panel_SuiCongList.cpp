@@ -19,6 +19,7 @@
 #include "progression/GoodsManager.h"
 #include "progression/UserManager.h"
 #include "screens/Image_contentselect.h"
+#include "screens/Panel_GuaiWu.h"
 
 namespace {
 
@@ -161,10 +162,11 @@ void Panel_SuiCongList::AddRow(const Ref<User::UGuaiWuModel>& follower) {
 }
 
 void Panel_SuiCongList::OpenDetail(const Ref<User::UGuaiWuModel>& follower) {
-    (void)follower;
     AudioManager::PlayYinXiao(AudioManager::YinXiao::翻书, false);
-    // The detail screen is opened by name, so a scene without it simply shows nothing more.
-    OpenAndGetForm("Panel_GuaiWu");
+    // Opened by name: a scene without the detail screen simply shows nothing more.
+    eng::Node* form = OpenAndGetForm("Panel_GuaiWu");
+    if (auto* detail = form ? form->GetComponent<Panel_GuaiWu>() : nullptr)
+        detail->LoadGuaiWuMessage(follower->GuaiWuObj, true, [this] { LoadSuiCongMessage(callback); });
 }
 
 void Panel_SuiCongList::AfterChange() {

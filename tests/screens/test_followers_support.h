@@ -30,9 +30,10 @@ protected:
         eng::Files::SetDataDir(testutil::FreshDir("follower-screens"));
         slottest::ClearLiveState();
         BaseManager::LoadBaseMessage();
-        build_ = [](eng::Node& canvas) {
+        build_ = [this](eng::Node& canvas) {
             BuildPanel_SuiCongList(canvas);
             BuildPanel_LiLianDuiHuan(canvas);
+            BuildMoreScreens(canvas);
             AudioManager::Create(&canvas);
         };
         UiScene::SetUp();
@@ -47,6 +48,9 @@ protected:
         UiScene::TearDown();
         eng::Files::SetDataDir({});
     }
+
+    // Further screens a derived fixture places beside these two.
+    virtual void BuildMoreScreens(eng::Node& canvas) { (void)canvas; }
 
     // A level-60 follower of a monster kind; sort and size override the kind's when given.
     Ref<User::UGuaiWuModel> AddFollower(const std::string& kind, const std::string& name, const std::string& tiXing = "",

@@ -1,0 +1,57 @@
+#include "runs/LiLianLayoutKit.h"
+
+#include "core/ui/Image_close.h"
+#include "core/ui/UiKit.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "engine/ui/Slider.h"
+
+namespace lilian {
+
+eng::Node& DialogFrame(eng::Node& canvas, const std::string& name, float x, float y, float w, float h,
+                       const std::string& title) {
+    eng::Node& root = uikit::Fill(canvas, name);
+    root.AddComponent<eng::Image>(uikit::Colors().dim);
+    root.blocksPointer = true;
+    eng::Node& inner = uikit::Fill(root, "Canvas");
+    eng::Node& content = uikit::Panel(inner, "Image_content", x, y, w, h);
+    eng::Node& t = uikit::Label(content, "showTitle", 40.f, 20.f, w - 160.f, 80.f, title, 48);
+    t.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    return content;
+}
+
+void DialogClose(eng::Node& panel) {
+    // The panel is pinned by its top-left corner in a root that fills the canvas as it does.
+    const eng::Vec2 at = panel.rect().anchoredPosition, size = panel.rect().sizeDelta;
+    eng::Node& root = *panel.parent()->parent();
+    uikit::ButtonNode(root, "Image_close", at.x + size.x - 96.f, at.y + 16.f, 80.f, 80.f, "×", 52).AddComponent<Image_close>();
+}
+
+eng::Node& Bar(eng::Node& parent, float x, float y, float w, float h) {
+    eng::Node& bar = uikit::SliderNode(parent, "comSlider_onlyshow", x, y, w, h);
+    if (auto* s = bar.GetComponent<eng::Slider>()) s->interactable = false;
+    // Nothing is dragged here, and a handle would sit on the label.
+    if (eng::Node* handle = bar.Find("Handle Slide Area")) handle->SetActive(false);
+    uikit::Label(bar, "comText", 0.f, 0.f, w, h, "", 32);
+    return bar;
+}
+
+eng::Node& RightButton(eng::Node& row, const std::string& name, float w, float h, const std::string& caption) {
+    eng::Node& b = uikit::ButtonNode(row, name, 0.f, 0.f, w, h, caption, 34);
+    b.rect().PinTo({1.f, 0.5f}, {w, h}, {-12.f, 0.f});
+    return b;
+}
+
+eng::Node& RowLabel(eng::Node& row, const std::string& name, float left, float right, int size) {
+    eng::Node& n = row.AddChild(name);
+    n.rect().anchorMin = {0.f, 0.f};
+    n.rect().anchorMax = {1.f, 1.f};
+    n.rect().pivot = {0.f, 0.f};
+    n.rect().sizeDelta = {-(left + right), 0.f};
+    n.rect().anchoredPosition = {left, 0.f};
+    n.AddComponent<eng::Text>("", size, uikit::Colors().ink, eng::TextAnchor::MiddleLeft);
+    return n;
+}
+
+}  // namespace lilian

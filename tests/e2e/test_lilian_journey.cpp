@@ -1,0 +1,187 @@
+// A follower's journey from the prepared slot: an exploration tames a monster, the follower list
+// opens the new follower and it is fed; the level-60 follower past its trial trains at
+// difficulty 1 through a real fight and a reward, retreats, and its training coins reach its
+// record; then the exchange opens from its detail with them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/AudioManager.h"
+#include "core/CunDangManager.h"
+#include "core/MyTool.h"
+#include "core/SaveSlots.h"
+#include "core/ui/CommonDialogs.h"
+#include "core/ui/UiKit.h"
+#include "e2e_util.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "runs/MapManager.h"
+#include "runs/Panel_ShiLian.h"
+#include "runs/TanSuoLaunch.h"
+#include "screens/Panel_Goods.h"
+#include "screens/Panel_GoodsSelect_more.h"
+#include "screens/Panel_GoodsSelect_one.h"
+#include "screens/Panel_GoodsSuiCong.h"
+#include "screens/Panel_GuaiWu.h"
+#include "screens/Panel_LiLianDuiHuan.h"
+#include "screens/Panel_NanDuSelect.h"
+#include "screens/Panel_SuiCongList.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Until the hub of scene "Main" opens the follower list from its menu, this stand-in does it
+// when the scene starts, with the same screens beside it.
+class FollowerHubStandIn : public BaseFormBehaviour {
+    ENG_COMPONENT(FollowerHubStandIn)
+
+protected:
+    void Start() override { OpenAndGetFormClass<Panel_SuiCongList>("Panel_SuiCongList").LoadSuiCongMessage(nullptr); }
+};
+
+void BuildStandInMain(eng::Scene& scene) {
+    eng::Node& canvas = scene.CreateRoot("Canvas");
+    canvas.rect().StretchToParent();
+    uikit::Fill(canvas, "Panel_main").AddComponent<FollowerHubStandIn>();
+    // Each screen before the ones it opens, so they are drawn over it.
+    BuildPanel_SuiCongList(canvas);
+    BuildPanel_GuaiWu(canvas);
+    BuildPanel_GoodsSuiCong(canvas);
+    BuildPanel_NanDuSelect(canvas);
+    BuildPanel_LiLianDuiHuan(canvas);
+    BuildPanel_GoodsSelect_one(canvas);
+    BuildPanel_GoodsSelect_more(canvas);
+    BuildPanel_Goods(canvas);
+    PlaceCommonDialogs(canvas);
+    AudioManager::Create(&canvas);
+}
+
+const std::string kRows = "Canvas/Panel_SuiCongList/Canvas/Image_content/Scroll View/Viewport/Content/";
+const std::string kDetail = "Canvas/Panel_GuaiWu/Canvas/Image_content/";
+const std::string kScreen = "Canvas/Panel_ShiLian/Image_content/";
+const std::string kTanSuo = "Canvas/Panel_TanSuo/Canvas/Image_content/";
+const std::string kJieSuan = "Canvas/Panel_LastJieSuan";
+const std::string kShouFuRows = kJieSuan + "/Image_shoufu/Scroll View/Viewport/Content";
+
+class LiLianJourney : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Log::SetEcho(false);
+        fs::copy(fs::path(CANGLAN_E2E_DATA) / "lilian", data_, fs::copy_options::recursive);
+    }
+    void TearDown() override {
+        CunDangManager::currTanSuoModel_temp = nullptr;
+        CunDangManager::currFireJieSuan_temp = nullptr;
+        eng::Log::SetEcho(true);
+    }
+    app::SessionOptions Options() {
+        app::SessionOptions o;
+        o.dataDir = data_;
+        o.seed = 21;
+        o.timeUrl = "";
+        o.setup = [](eng::Engine& e) { e.RegisterScene("Main", BuildStandInMain); };
+        return o;
+    }
+    Ref<User::UGuaiWuModel> StoredFollower(const std::string& name) {
+        auto read = MyTool::GetObjFromSaveData<List<Ref<User::UGuaiWuModel>>>(SaveSlots::kUserGuaiWuList);
+        if (read.ok() && read.value)
+            for (const auto& f : *read.value)
+                if (f && f->GuaiWuObj && f->GuaiWuObj->GName.str() == name) return f;
+        return nullptr;
+    }
+    fs::path data_ = e2e::FreshDir("lilian-journey");
+};
+
+#define CLICK(h, path)                                   \
+    do {                                                 \
+        const auto clicked = (h).Click(path);            \
+        ASSERT_TRUE(clicked) << (path) << ": " << clicked.why; \
+        (h).Frame();                                     \
+    } while (0)
+
+}  // namespace
+
+TEST_F(LiLianJourney, TameFeedTrainRetreatAndSpendFromThePreparedSlot) {
+    app::Harness h(Options());
+    h.Advance(0.1);
+    CLICK(h, "Canvas/Panel_begin/Image_content/Image_cundang1/comButton");
+    ASSERT_TRUE(h.RunUntil([&] { return h.SceneName() == "Main"; }, 5.0));
+    h.Frame();
+
+    // An exploration of one wave of wolves where the player's region is, tamed at its end.
+    auto point = New<Map::TanSuoObj_Save>();
+    point->TMapName = "艾尔文森林";
+    point->TQuYuName = "明镜湖";
+    point->TType = "聚集点";
+    point->TName = "散乱的癞皮狼";
+    point->QGuaiWuFenBuStr = "狼_癞皮狼_100";
+    point->QNanDu = 1;
+    point->QBoCi = "1";
+    point->QGuanQiaName = "随机";
+    const TanSuoLaunch::Outcome started = TanSuoLaunch::BeginTanSuo(
+        point, MapManager::GetMapByName("艾尔文森林"), MapManager::GetOneQuYuObjByMapNameAndQuYuName("艾尔文森林", "明镜湖"));
+    ASSERT_TRUE(started.ok) << started.refusal;
+    ASSERT_TRUE(h.RunUntil([&] { return h.SceneName() == "Fire_TanSuo"; }, 2.0));
+    h.Advance(0.1);
+    CLICK(h, kTanSuo + "content_hudong/comButton3");
+    ASSERT_TRUE(h.RunUntil([&] { return h.SceneName() == "Fire"; }, 5.0));
+    ASSERT_TRUE(h.RunUntil([&] { return h.SceneName() == "Fire_TanSuo"; }, 300.0));
+    ASSERT_TRUE(h.RunUntil([&] { return h.Find(kJieSuan) && app::Harness::IsShown(*h.Find(kJieSuan), nullptr); }, 8.0));
+    CLICK(h, kJieSuan + "/Image_content/comButton_shoufu");
+    ASSERT_GE(h.Find(kShouFuRows)->ChildCount(), 1) << "the seed left no tamable monster";
+    CLICK(h, kShouFuRows + "/#0/Image_shoufu");
+    CLICK(h, "Canvas/Panel_sureForm/Canvas/Image_content/comButton1");
+    ASSERT_EQ(CunDangManager::currUserGuaiWuList->size(), 2u);
+    const Ref<GuaiWu> tamed = CunDangManager::currUserGuaiWuList->back()->GuaiWuObj;
+    const int tamedLevel = tamed->GLevel;
+    CLICK(h, kJieSuan + "/Image_shoufu/Image_close");
+    CLICK(h, kJieSuan + "/Image_content/comButton_likai");
+    ASSERT_TRUE(h.RunUntil([&] { return h.SceneName() == "Main"; }, 3.0));
+    h.Frame();
+
+    // The new follower, below the player's level, eats a stack of gear food and grows.
+    CLICK(h, kRows + "#1");
+    ASSERT_NE(h.Texts(kDetail + "comScrollText").find(tamed->GName.str()), std::string::npos);
+    CLICK(h, kDetail + "comButton1");
+    const std::string offered = "Canvas/Panel_GoodsSelect_more/Canvas/Image_content/Scroll View_from/Viewport/Content";
+    ASSERT_TRUE(h.Find(offered) && h.Find(offered)->ChildCount() > 0) << "no gear food in the bag";
+    CLICK(h, offered + "/#0");
+    CLICK(h, "Canvas/Panel_GoodsSelect_more/Canvas/Image_content/comButton_tijiao");
+    EXPECT_NE(h.Texts("Canvas/Image_Waring").find("点经验"), std::string::npos) << h.Texts("Canvas/Image_Waring");
+    ASSERT_TRUE(StoredFollower(tamed->GName));
+    EXPECT_GT(StoredFollower(tamed->GName)->GuaiWuObj->GLevel, tamedLevel);
+    CLICK(h, "Canvas/Panel_GuaiWu/Image_close");
+
+    // The level-60 follower past its trial trains at difficulty 1 for one crystal.
+    CLICK(h, kRows + "#0");
+    CLICK(h, kDetail + "comButton3");
+    CLICK(h, "Canvas/Panel_NanDuSelect/Canvas/Image_content/comButton1");
+    ASSERT_TRUE(h.RunUntil([&] { return h.SceneName() == "Fire_LiLian"; }, 2.0));
+    h.Frame();
+    EXPECT_NE(h.Texts(kScreen + "Canvas_top").find("1 / 22"), std::string::npos);
+
+    CLICK(h, kScreen + "Canvas_middle/comButton_doFire");
+    ASSERT_TRUE(h.RunUntil([&] { return h.SceneName() == "Fire"; }, 2.0));
+    ASSERT_TRUE(h.RunUntil([&] { return h.SceneName() == "Fire_LiLian"; }, 600.0)) << "the fight never ended";
+    h.Frame();
+    ASSERT_TRUE(h.Find("Canvas/Panel_GetJiangLi") && app::Harness::IsShown(*h.Find("Canvas/Panel_GetJiangLi"), nullptr))
+        << "the first fight was lost: " << h.Texts("Canvas");
+    CLICK(h, "Canvas/Panel_GetJiangLi/Canvas/Image_content/Scroll View/Viewport/Content/#1/comButton");
+    CLICK(h, "Canvas/Panel_GetJiangLi/Canvas/Image_content/Image_close");
+    EXPECT_NE(h.Texts(kScreen + "Canvas_top").find("2 / 22"), std::string::npos);
+
+    CLICK(h, kScreen + "Canvas_middle/comButton_cheTui");
+    const int coins = Panel_ShiLian::GetLiLianBi(1, 1, 22);
+    EXPECT_NE(h.Texts("Canvas/Image_Waring").find("获得" + std::to_string(coins) + "历练币"), std::string::npos);
+    ASSERT_TRUE(h.RunUntil([&] { return h.SceneName() == "Main"; }, 3.0));
+    h.Frame();
+    ASSERT_TRUE(StoredFollower("苍鹰"));
+    EXPECT_EQ(StoredFollower("苍鹰")->LiLianBi, coins);
+
+    // The exchange opens from the detail with those coins.
+    CLICK(h, kRows + "#0");
+    CLICK(h, kDetail + "comButton4");
+    EXPECT_NE(h.Texts("Canvas/Panel_LiLianDuiHuan").find("当前历练币：<color=blue>" + std::to_string(coins) + "</color>"), std::string::npos)
+        << h.Texts("Canvas/Panel_LiLianDuiHuan");
+}
