@@ -5,10 +5,12 @@
 #include "battle/Panel_fire.h"
 #include "core/ui/BeginScene.h"
 #include "runs/FireTanSuoScene.h"
+#include "runs/Image_shoufu.h"
 #include "runs/LiLianScene.h"
 #include "runs/Panel_TanSuo.h"
 #include "screens/Panel_Goods.h"
 #include "screens/Panel_GoodsSelect_one.h"
+#include "screens/Panel_GuaiWu.h"
 
 namespace app {
 
@@ -25,13 +27,18 @@ void PlaceFireItemScreens(eng::Node& canvas) {
     };
 }
 
-// The run screen's potion picker is the shared single-item picker, beside its item detail.
+// The run screen's potion picker is the shared single-item picker, beside its item detail; the
+// settlement's monster rows open the follower detail read-only.
 void BuildFireTanSuo(eng::Scene& s) {
     Panel_TanSuo::openChiYaoPicker = [](Panel_TanSuo& screen, std::function<void(const Ref<Goods>&)> chosen) {
         screen.OpenAndGetFormClass<Panel_GoodsSelect_one>("Panel_GoodsSelect_one")
             .LoadGoodsSelectMessage("吃药", "", 1, std::move(chosen), 0, 0);
     };
+    Image_shoufu::openGuaiWuDetail = [](BaseFormBehaviour& settlement, const Ref<GuaiWu>& m) {
+        settlement.OpenAndGetFormClass<Panel_GuaiWu>("Panel_GuaiWu").LoadGuaiWuMessage(m, false, nullptr);
+    };
     BuildFireTanSuoScene(s, [](eng::Node& canvas) {
+        BuildPanel_GuaiWu(canvas);
         BuildPanel_GoodsSelect_one(canvas);
         BuildPanel_Goods(canvas);
     });

@@ -130,6 +130,12 @@ TEST_F(LiLianJourney, TameFeedTrainRetreatAndSpendFromThePreparedSlot) {
     ASSERT_TRUE(h.RunUntil([&] { return h.Find(kJieSuan) && app::Harness::IsShown(*h.Find(kJieSuan), nullptr); }, 8.0));
     CLICK(h, kJieSuan + "/Image_content/comButton_shoufu");
     ASSERT_GE(h.Find(kShouFuRows)->ChildCount(), 1) << "the seed left no tamable monster";
+    // A row shows the monster in the follower detail, read-only.
+    CLICK(h, kShouFuRows + "/#0");
+    ASSERT_TRUE(h.Find("Canvas/Panel_GuaiWu") && app::Harness::IsShown(*h.Find("Canvas/Panel_GuaiWu"), nullptr));
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_FALSE(app::Harness::IsShown(*h.Find(kDetail + "comButton" + std::to_string(i)), nullptr)) << i;
+    CLICK(h, "Canvas/Panel_GuaiWu/Image_close");
     CLICK(h, kShouFuRows + "/#0/Image_shoufu");
     CLICK(h, "Canvas/Panel_sureForm/Canvas/Image_content/comButton1");
     ASSERT_EQ(CunDangManager::currUserGuaiWuList->size(), 2u);
