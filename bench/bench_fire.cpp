@@ -4,23 +4,27 @@
 //
 //   BM_FireFirstBuild  the very first build of the scene in this process (run it first: it is
 //                      registered first and runs once); build_ms is the scene's start, including
-//                      the first frame.
+//                      the first frame, after a run screen has set up the sounds as the start
+//                      scene does in the game (sound_setup_ms, paid once per process).
 //   BM_FireBuild       the same build again, once the process has built one.
 //   BM_FireFight       fights run to their end; game_s_per_wall_s is simulated seconds per second
 //                      of wall time, game_s_per_fight the length of one fight.
-//   BM_FireMemory      many fights in a row; rss_growth_kb is how much the resident memory grew
-//                      from the 100th fight to the last (flat memory stays near 0).
+//   BM_FireMemory      many fights in a row (1,000, or CANGLAN_FIRE_FIGHTS); rss_growth_kb is how
+//                      much the resident memory grew from the 100th fight to the last (flat
+//                      memory stays near 0).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "../tests/battle/fire_run_support.h"
 #include "battle/FireScene.h"
 #include "content/BaseManager.h"
+#include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "core/PoolMgr.h"
 #include "engine/Engine.h"
@@ -28,6 +32,10 @@
 #include "engine/Random.h"
 
 namespace {
+
+double MillisSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
 
 constexpr double kMaxFightSeconds = 600.0;
 
@@ -45,16 +53,14 @@ public:
     Arena() {
         eng::Log::SetEcho(false);
         engine_.RegisterScene("Fire", BuildFireScene);
-        engine_.RegisterScene("Fire_TanSuo", [](eng::Scene& s) { s.CreateRoot("TanSuo"); });
+        // Every scene of the game places the sound player; the process's first one makes the
+        // sounds (the start scene's, in the game), which the battle's builds then find made.
+        engine_.RegisterScene("Fire_TanSuo", [](eng::Scene& s) { AudioManager::Create(&s.CreateRoot("TanSuo")); });
+        const auto t0 = std::chrono::steady_clock::now();
         engine_.StartScene("Fire_TanSuo");
+        soundSetUpMs = MillisSince(t0);
         BaseManager::LoadBaseMessage();
-        auto user = New<User>();
-        user->ULevel = 30;
-        user->UNengLiang_curr = 0;
-        user->UGameSetObj = New<User::UGameSet>();
-        user->UGameSetObj->Value_KaiQiLingXia = 0;
-        user->UGameSetObj->Value_GuanBiLingXia = 101;
-        CunDangManager::currUserObj = user;
+        firerun::Player(30, 0);
     }
     ~Arena() {
         CunDangManager::currTanSuoModel_temp = nullptr;
@@ -78,12 +84,16 @@ public:
         return seconds;
     }
 
+    double soundSetUpMs = 0;
+
 private:
     eng::Engine engine_;
 };
 
-double MillisSince(std::chrono::steady_clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+long FightsForMemory() {
+    const char* n = std::getenv("CANGLAN_FIRE_FIGHTS");
+    const long fights = n ? std::strtol(n, nullptr, 10) : 0;
+    return fights > 100 ? fights : 1000;
 }
 
 void BM_FireFirstBuild(benchmark::State& state) {
@@ -92,6 +102,7 @@ void BM_FireFirstBuild(benchmark::State& state) {
         const auto t0 = std::chrono::steady_clock::now();
         arena.Build();
         state.counters["build_ms"] = MillisSince(t0);
+        state.counters["sound_setup_ms"] = arena.soundSetUpMs;
     }
 }
 
@@ -142,5 +153,5 @@ void BM_FireMemory(benchmark::State& state) {
 BENCHMARK(BM_FireFirstBuild)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FireBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FireFight)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FireMemory)->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_FireMemory)->Arg(FightsForMemory())->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK_MAIN();

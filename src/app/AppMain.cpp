@@ -1,6 +1,5 @@
 #include "app/AppMain.h"
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -37,16 +36,21 @@ std::optional<std::string> ReadPlayFile(const std::string& file, std::string& te
     std::ifstream in(file, std::ios::binary);
     if (!in || std::filesystem::is_directory(file, ec)) return "--play: cannot read " + file;
     std::size_t lineStart = 0;
+    int line = 1;
     char buf[4096];
     while (in.read(buf, sizeof buf) || in.gcount() > 0) {
         text.append(buf, static_cast<std::size_t>(in.gcount()));
         if (text.size() > kMaxPlayBytes) return "--play: " + file + " is larger than " + std::to_string(kMaxPlayBytes) + " bytes";
-        for (std::size_t nl = text.find('\n', lineStart); nl != std::string::npos; nl = text.find('\n', lineStart)) {
+        // The lines ended so far, then the one still open.
+        for (;;) {
+            const std::size_t nl = text.find('\n', lineStart);
+            if ((nl == std::string::npos ? text.size() : nl) - lineStart > kMaxPlayLine) {
+                return "--play: " + file + ": line " + std::to_string(line) + " is longer than " +
+                       std::to_string(kMaxPlayLine) + " bytes";
+            }
+            if (nl == std::string::npos) break;
             lineStart = nl + 1;
-        }
-        if (text.size() - lineStart > kMaxPlayLine) {
-            const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(lineStart), '\n') + 1;
-            return "--play: " + file + ": line " + std::to_string(line) + " is longer than " + std::to_string(kMaxPlayLine) + " bytes";
+            ++line;
         }
     }
     if (in.bad()) return "--play: cannot read " + file;

@@ -5,12 +5,12 @@
 #include "battle/Panel_fire.h"
 #include "core/ui/BeginScene.h"
 #include "runs/FireTanSuoScene.h"
-#include "runs/Image_shoufu.h"
 #include "runs/LiLianScene.h"
+#include "runs/Image_shoufu.h"
 #include "runs/Panel_TanSuo.h"
+#include "screens/Panel_GuaiWu.h"
 #include "screens/Panel_Goods.h"
 #include "screens/Panel_GoodsSelect_one.h"
-#include "screens/Panel_GuaiWu.h"
 
 namespace app {
 
@@ -28,14 +28,14 @@ void PlaceFireItemScreens(eng::Node& canvas) {
 }
 
 // The run screen's potion picker is the shared single-item picker, beside its item detail; the
-// settlement's monster rows open the follower detail read-only.
+// settlement's monsters open the follower sheet read-only.
 void BuildFireTanSuo(eng::Scene& s) {
     Panel_TanSuo::openChiYaoPicker = [](Panel_TanSuo& screen, std::function<void(const Ref<Goods>&)> chosen) {
         screen.OpenAndGetFormClass<Panel_GoodsSelect_one>("Panel_GoodsSelect_one")
             .LoadGoodsSelectMessage("吃药", "", 1, std::move(chosen), 0, 0);
     };
-    Image_shoufu::openGuaiWuDetail = [](BaseFormBehaviour& settlement, const Ref<GuaiWu>& m) {
-        settlement.OpenAndGetFormClass<Panel_GuaiWu>("Panel_GuaiWu").LoadGuaiWuMessage(m, false, nullptr);
+    Image_shoufu::openGuaiWuDetail = [](BaseFormBehaviour& settlement, const Ref<GuaiWu>& monster) {
+        settlement.OpenAndGetFormClass<Panel_GuaiWu>("Panel_GuaiWu").LoadGuaiWuMessage(monster, false, nullptr);
     };
     BuildFireTanSuoScene(s, [](eng::Node& canvas) {
         BuildPanel_GuaiWu(canvas);

@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Layout.h"
 
 namespace {
 
@@ -18,21 +18,12 @@ constexpr eng::Color kNengLiangFill{214, 160, 40, 255};
 // Five cards of a side show at once; larger line-ups scroll.
 constexpr float kSideHeight = 5 * fire::kCardPitch;
 
-// A scrolling side list without a layout group: the battle screen places its cards by their
-// index in the side list, as the lunge does.
+// A scrolling side list whose cards stay out of its layout: the battle screen places them by
+// their index in the side list, as the lunge does, and gives the list its height.
 void SideList(eng::Node& parent, const char* name, float x, float w) {
-    eng::Node& view = uikit::Box(parent, name, x, 0.f, w, kSideHeight);
-    eng::Node& viewport = uikit::Fill(view, "Viewport");
-    viewport.clipsChildren = true;
-    viewport.AddComponent<eng::Image>(eng::Color{0, 0, 0, 0});  // takes the wheel and drags over gaps
-    eng::Node& content = viewport.AddChild("Content");
-    content.rect().anchorMin = {0.f, 0.f};
-    content.rect().anchorMax = {1.f, 0.f};
-    content.rect().pivot = {0.f, 0.f};
-    content.rect().sizeDelta = {0.f, 0.f};
-    auto& sr = view.AddComponent<eng::ScrollRect>();
-    sr.content = eng::NodeRef(content);
-    sr.viewport = eng::NodeRef(viewport);
+    eng::Node* content = nullptr;
+    uikit::ScrollList(parent, name, x, 0.f, w, kSideHeight, &content, 0.f);
+    content->AddComponent<eng::LayoutElement>().preferredHeight = 0.f;
 }
 
 // The player's cards stand at the left edge of their list and lunge right; the enemies' stand

@@ -47,6 +47,12 @@ const RecordFile kRecordFiles[] = {
     {SaveSlots::kQiHunList, ReadsAs<List<Ref<QiHun>>>},
 };
 
+// The file layer's reason without the path in front, which the message names already.
+std::string Reason(const std::string& error, const fs::path& path) {
+    const std::string prefix = path.string() + ": ";
+    return error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : error;
+}
+
 // Every file is looked at before any reader runs: a reader that finds its file missing writes
 // a fresh one at once, and a refused slot must keep every file exactly as it was.
 CunDangManager::SlotStartResult CheckRecordFiles(const std::string& slot) {
@@ -60,7 +66,7 @@ CunDangManager::SlotStartResult CheckRecordFiles(const std::string& slot) {
         if (file.status == SaveReadStatus::Missing) continue;
         std::string message = "存档" + slot + "的文件" + std::string(f.name) +
                               ".json已损坏，无法读取。存档没有打开，文件保持原样。\n\n文件位置：" + path.string();
-        if (!file.error.empty()) message += "\n原因：" + file.error;
+        if (!file.error.empty()) message += "\n原因：" + Reason(file.error, path);
         return Fail(std::string(f.name), message);
     }
     return {};

@@ -8,11 +8,16 @@ namespace {
 // " 等级：L\n<map> - <region>" from a slot's player file; nothing when there is no readable one.
 std::optional<std::string> SlotSummary(std::string_view slot) {
     const SaveSlots::Path path = SaveSlots::SlotDir(slot) / (std::string(SaveSlots::kUserObj) + ".json");
-    const eng::ReadResult file = eng::Files::Read(path);
+    const eng::ReadResult file = eng::Files::Read(path, SaveSlots::kMaxFileBytes);
     if (!file.ok()) return std::nullopt;
-    const rec::JsonRead<Ref<User>> user = MyTool::FromJSON<Ref<User>>(file.bytes);
-    if (!user) return std::nullopt;
-    const User& u = *user.value();
+    std::optional<rec::JsonRead<Ref<User>>> user;
+    try {
+        user = MyTool::FromJSON<Ref<User>>(file.bytes);
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;  // a record that does not fit in memory is no record to show
+    }
+    if (!*user) return std::nullopt;
+    const User& u = *user->value();
     // The level as stored: the slot start's clamp to 60 is not the summary's business.
     return " 等级：L" + std::to_string(u.ULevel) + "\n" + u.UCurrMap + " - " + u.UCurrQuYu;
 }

@@ -276,9 +276,11 @@ bool Files::MakeDir(const Path& dir, std::string* error) {
         SetError(error, "cannot create folder " + dir.string() + ": " + InjectedFailure());
         return false;
     }
-    fs::create_directories(dir, ec);
+    std::error_code made;
+    fs::create_directories(dir, made);
     if (fs::is_directory(dir, ec)) return true;
-    SetError(error, "cannot create folder " + dir.string() + (ec ? ": " + ec.message() : ""));
+    // The creation's own reason: the look afterwards only says the folder is not there.
+    SetError(error, "cannot create folder " + dir.string() + ": " + (made ? made : ec).message());
     return false;
 }
 

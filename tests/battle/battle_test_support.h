@@ -10,6 +10,7 @@
 
 #include "battle/FireModelManager.h"
 #include "battle/Panel_fire.h"
+#include "battle/fire_run_support.h"
 #include "battle/one_fire_prefab.h"
 #include "core/CunDangManager.h"
 #include "core/PoolMgr.h"
@@ -102,12 +103,7 @@ protected:
         CunDangManager::currTanSuoModel_temp = run;
         jieSuan = New<FireModel::FireJieSuanModel>();
         CunDangManager::currFireJieSuan_temp = jieSuan;
-        auto user = New<User>();
-        user->ULevel = 30;
-        user->UGameSetObj = New<User::UGameSet>();
-        user->UGameSetObj->Value_KaiQiLingXia = 0;
-        user->UGameSetObj->Value_GuanBiLingXia = 100;
-        CunDangManager::currUserObj = user;
+        firerun::Player(30, 0, 0, 100);
     }
     void TearDown() override {
         CunDangManager::currTanSuoModel_temp = nullptr;

@@ -65,6 +65,18 @@ inline Ref<FireModel::TanSuoModel> FiveVersusFive(int level) {
     return Run(Monster("野猪", "莱索恩", level), party, enemies);
 }
 
+// The player record a fight reads (level, energy, the 灵匣 thresholds), made the current one.
+inline Ref<User> Player(int level, int energy, int kaiQiLingXia = 0, int guanBiLingXia = 101) {
+    auto user = New<User>();
+    user->ULevel = level;
+    user->UNengLiang_curr = energy;
+    user->UGameSetObj = New<User::UGameSet>();
+    user->UGameSetObj->Value_KaiQiLingXia = kaiQiLingXia;
+    user->UGameSetObj->Value_GuanBiLingXia = guanBiLingXia;
+    CunDangManager::currUserObj = user;
+    return user;
+}
+
 // Hands the run record and an empty fight outcome over, as the run screen does before it loads
 // scene "Fire".
 inline Ref<FireModel::FireJieSuanModel> HandOver(const Ref<FireModel::TanSuoModel>& run) {

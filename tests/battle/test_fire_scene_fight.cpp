@@ -4,6 +4,7 @@
 #include "battle_test_support.h"
 
 #include "battle/FireScene.h"
+#include "battle/FireTemplates.h"
 #include "battle/fire_run_support.h"
 #include "content/BaseManager.h"
 #include "engine/ui/Slider.h"
@@ -30,13 +31,7 @@ protected:
         scope_ = std::make_unique<eng::ScopedGameRandom>(std::make_shared<eng::SeededRandom>(17));
         engine().RegisterScene("Fire", BuildFireScene);
         for (const char* s : {"Fire_TanSuo", "Fire_LiLian"}) engine().RegisterScene(s, [s](eng::Scene& sc) { sc.CreateRoot(s); });
-        auto user = New<User>();
-        user->ULevel = 30;
-        user->UNengLiang_curr = 50;
-        user->UGameSetObj = New<User::UGameSet>();
-        user->UGameSetObj->Value_KaiQiLingXia = 0;
-        user->UGameSetObj->Value_GuanBiLingXia = 101;
-        CunDangManager::currUserObj = user;
+        firerun::Player(30, 50);
     }
     void TearDown() override {
         CunDangManager::currTanSuoModel_temp = nullptr;
@@ -79,12 +74,32 @@ TEST_F(FireFightTest, FiveAgainstFiveIsDrawnLegiblyWithEveryCardsBars) {
         const eng::RectF hp = c->slider_xue->node().WorldRect();
         const int hpShare = c->currFireModel->FXue_curr * 100 / c->Monster().GXue_max;
         EXPECT_GT(testsupport::Count(img, hp, HpRed), static_cast<int>(hp.w * hp.h) * hpShare / 300) << who;
-        if (c->currFireModel->FQiLi_curr >= 10)
+        if (c->currFireModel->FQiLi_curr >= 10) {
             EXPECT_GT(testsupport::Count(img, c->slider_qili->node().WorldRect(), QiLiBlue), 50) << who;
+        }
     }
     for (std::size_t i = 0; i < cards.size(); ++i) {
         for (std::size_t j = i + 1; j < cards.size(); ++j)
             EXPECT_FALSE(cards[i]->node().WorldRect().Overlaps(cards[j]->node().WorldRect())) << i << " " << j;
+    }
+}
+
+TEST_F(FireFightTest, FifteenASideStandApartInListsThatScroll) {
+    // Fifteen is the most a side reaches: summons and copies join only while it has 14 or fewer.
+    std::vector<Ref<GuaiWu>> party;
+    for (int i = 0; i < 14; ++i) party.push_back(firerun::Monster("蛇", "随从" + std::to_string(i), 10));
+    firerun::HandOver(firerun::Run(firerun::Monster("野猪", "莱索恩", 10), party, {{"蝙蝠", "野生蝙蝠", 10, 15}}));
+    engine().StartScene("Fire");
+    RunSeconds(0.2);
+    const auto cards = Cards();
+    ASSERT_EQ(cards.size(), 30u);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        for (std::size_t j = i + 1; j < cards.size(); ++j)
+            EXPECT_FALSE(cards[i]->node().WorldRect().Overlaps(cards[j]->node().WorldRect())) << i << " " << j;
+    }
+    for (eng::Node* side : {panel().tran_FireModelContent_left, panel().tran_FireModelContent_right}) {
+        EXPECT_FLOAT_EQ(side->WorldRect().h, 15 * fire::kCardPitch);
+        EXPECT_GT(side->WorldRect().h, side->parent()->WorldRect().h) << "the list scrolls to its last cards";
     }
 }
 
@@ -96,7 +111,8 @@ TEST_F(FireFightTest, TheDetailPopUpAndTheResultBannerAreReadable) {
     RunSeconds(0.1);
     const auto dir = testutil::FreshDir("fire-pictures");
     testsupport::Shoot(engine(), dir, "detail-pop-up");
-    const testsupport::TextOverlapOptions popUp{.root = panel().tran_ShowGuaiWuMsg};
+    testsupport::TextOverlapOptions popUp;
+    popUp.root = panel().tran_ShowGuaiWuMsg;
     testsupport::ExpectNoTextOverlap(engine(), popUp);
     EXPECT_TRUE(testsupport::TextsCutOff(engine().DrawRoots(), popUp).empty());
 
@@ -108,8 +124,10 @@ TEST_F(FireFightTest, TheDetailPopUpAndTheResultBannerAreReadable) {
     testsupport::Shoot(engine(), dir, "result-banner");
     const eng::Node* banner = engine().FindPath("Canvas/Panel_showTempMsg");
     ASSERT_TRUE(banner && banner->activeSelf());
-    EXPECT_NE(testsupport::PaintedTexts(engine().DrawRoots(), {.root = banner}).size(), 0u);
-    testsupport::ExpectNoTextOverlap(engine(), {.root = banner});
+    testsupport::TextOverlapOptions onBanner;
+    onBanner.root = banner;
+    EXPECT_NE(testsupport::PaintedTexts(engine().DrawRoots(), onBanner).size(), 0u);
+    testsupport::ExpectNoTextOverlap(engine(), onBanner);
     EXPECT_EQ(CunDangManager::currFireJieSuan_temp->Result.str(), "胜利");
 }
 
@@ -162,7 +180,9 @@ TEST_F(FireFightTest, AFightThatCannotBeBuiltGoesBackToItsRunUnfought) {
         RunSeconds(1.1);
         EXPECT_EQ(eng::ActiveSceneName(), c.back) << c.what;
         EXPECT_TRUE(jieSuan->Result.str().empty()) << c.what << ": counted as not fought";
-        if (run->CurrFireModelObj) EXPECT_EQ(run->CurrFireModelObj->FXue_curr, hp) << c.what;
+        if (run->CurrFireModelObj) {
+            EXPECT_EQ(run->CurrFireModelObj->FXue_curr, hp) << c.what;
+        }
     }
 }
 

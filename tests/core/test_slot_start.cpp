@@ -6,14 +6,9 @@
 
 namespace {
 
+using slottest::Count;
 using slottest::SlotStartTest;
 namespace fs = std::filesystem;
-
-int Count(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-    return n;
-}
 
 }  // namespace
 

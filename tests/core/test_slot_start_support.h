@@ -19,6 +19,13 @@ namespace fs = std::filesystem;
 inline const char* const kRecordFiles[] = {"currUserObj",  "currUserGuaiWuList",   "currTanSuoList", "currBuJianList",
                                            "currGoodsList", "currSuiCongGoodsList", "currWorkList",   "currQiHunList"};
 
+// How often `part` stands in `text`, e.g. the main-line tasks in a task file.
+inline int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
 inline void ClearLiveState() {
     CunDangManager::currCunDangName.clear();
     CunDangManager::currUserObj = nullptr;

@@ -6,9 +6,14 @@
 #include <sstream>
 
 #include "app/Harness.h"
+#include "core/AudioManager.h"
 #include "core/CunDangManager.h"
+#include "content/GuaiWuManager.h"
 #include "e2e_util.h"
+#include "support/TextOverlap.h"
 #include "engine/Log.h"
+#include "progression/BuJianManager.h"
+#include "progression/GoodsManager.h"
 #include "progression/UserManager.h"
 #include "runs/MapManager.h"
 #include "runs/TanSuoLaunch.h"
@@ -58,9 +63,18 @@ protected:
     void SetUp() override {
         eng::Log::SetEcho(false);
         CunDangManager::currCunDangName.clear();
+        // The music playing decides whether a scene start draws from the game stream, so every
+        // journey starts from silence to repeat exactly whatever ran before it.
+        AudioManager::ForgetForTest();
+    }
+    // Starts the game and enters slot 1: a new game, or the prepared slot of that name.
+    void Enter(std::uint64_t seed, const char* preparedSlot = nullptr) {
+        if (preparedSlot) {
+            fs::copy(fs::path(CANGLAN_E2E_DATA) / preparedSlot, data_ / "cundang1", fs::copy_options::recursive);
+        }
         app::SessionOptions o;
         o.dataDir = data_;
-        o.seed = 5;
+        o.seed = seed;
         o.timeUrl = "";
         h_ = std::make_unique<app::Harness>(o);
         h_->Advance(0.1);
@@ -107,8 +121,11 @@ protected:
     Ref<FireModel::TanSuoModel> run_;
 };
 
+// From a slot whose human resonance is full (a new game's is not), so a defeated bandit can be
+// tamed; the slot was written by the game itself (the last test of this file makes it).
 TEST_F(TanSuoJourney, EveryWaveIsFoughtByHandThenAutomaticallyAndTheGrantReachesTheSlot) {
-    Start(PointOf("散乱的癞皮狼", "狼_癞皮狼_100", 1, "1,1,1"));
+    Enter(6, "taming_slot");
+    Start(PointOf("散乱的迪菲亚盗匪", "迪菲亚近战_迪菲亚强盗_60,迪菲亚近战_迪菲亚小偷_40", 1, "1,1,1"));
     ASSERT_EQ(Waves(), 3);
     EXPECT_NE(h_->Texts(kLog).find("发现可疑地点"), std::string::npos);
 
@@ -117,6 +134,9 @@ TEST_F(TanSuoJourney, EveryWaveIsFoughtByHandThenAutomaticallyAndTheGrantReaches
     Fight();
     EXPECT_NE(h_->Texts(kLog).find("在第 <color=blue>1</color> 波的战斗中取得了胜利"), std::string::npos) << h_->Texts(kLog);
     EXPECT_EQ(run_->CurrJinDu, 1);
+    // The real spoils of a fight fit their pop-up.
+    ASSERT_TRUE(h_->Screenshot((data_ / "spoils.png").string()));
+    testsupport::ExpectNoTextOverlap(h_->engine(), {.floating = {}, .root = h_->Find(kPop)});
     Click(kPop + "/Image_close");
     Click(kHuDong + "Image_autoTanSuo");
     for (int wave = 2; wave <= Waves(); ++wave) {
@@ -128,17 +148,27 @@ TEST_F(TanSuoJourney, EveryWaveIsFoughtByHandThenAutomaticallyAndTheGrantReaches
     const std::string reward = h_->Texts(kJieSuan + "/Image_content/comScrollText");
     EXPECT_NE(reward.find("战斗胜利了"), std::string::npos) << reward;
     EXPECT_NE(h_->Texts(kJieSuan + "/Image_content/comButtonGroup").find("奖 励"), std::string::npos);
+    ASSERT_TRUE(h_->Screenshot((data_ / "settlement.png").string()));
+    testsupport::ExpectNoTextOverlap(h_->engine(), {.floating = {}, .root = h_->Find(kJieSuan + "/Image_content")});
     const int exp = run_->CurrJingYanVal, energy = run_->CurrNengLingVal;
     EXPECT_GT(exp, 0);
 
     // Tame the first monster the run left tamable.
     Click(kJieSuan + "/Image_content/comButton_shoufu");
-    h_->Frame();
+    h_->Advance(0.1);
     ASSERT_GE(h_->Find(kShouFuRows)->ChildCount(), 1) << "the seed left no tamable monster";
+    // A row shows its monster on the follower sheet, read-only.
+    Click(kShouFuRows + "/#0");
+    h_->Frame();
+    ASSERT_TRUE(Shown("Canvas/Panel_GuaiWu"));
+    EXPECT_NE(h_->Texts("Canvas/Panel_GuaiWu").find("迪菲亚"), std::string::npos);
+    Click("Canvas/Panel_GuaiWu/Image_close");
+    h_->Frame();
     Click(kShouFuRows + "/#0/Image_shoufu");
     Click("Canvas/Panel_sureForm/Canvas/Image_content/comButton1");
     h_->Frame();
     ASSERT_EQ(CunDangManager::currUserGuaiWuList->size(), 1u);
+    EXPECT_EQ(CunDangManager::currUserGuaiWuList->front()->GuaiWuObj->GSort, "人类");
     const std::string followerId = CunDangManager::currUserGuaiWuList->front()->GuaiWuObj->Id;
     Click(kJieSuan + "/Image_shoufu/Image_close");
 
@@ -156,6 +186,7 @@ TEST_F(TanSuoJourney, EveryWaveIsFoughtByHandThenAutomaticallyAndTheGrantReaches
 }
 
 TEST_F(TanSuoJourney, AFightFarAboveThePlayerIsLostAndThePenaltyIsToldOnce) {
+    Enter(5);
     Start(PointOf("熔火之心", "", 1, "", "熔火之心"));
     Click(kHuDong + "comButton3");
     Fight();
@@ -166,6 +197,57 @@ TEST_F(TanSuoJourney, AFightFarAboveThePlayerIsLostAndThePenaltyIsToldOnce) {
     Click(kJieSuan + "/Image_content/comButton_likai");
     ASSERT_TRUE(h_->RunUntil([&] { return h_->SceneName() == "Main"; }, 2.0));
     EXPECT_NE(SlotFile("currUserObj").find("\"ULevel\":6"), std::string::npos);
+}
+
+TEST_F(TanSuoJourney, APotionIsChosenInTheSharedPickerAndDrunk) {
+    Enter(5);
+    const Ref<BuJian> stomach =
+        BuJianManager::CreateBuJianByBuJianBase(BuJianManager::GetBuJianBaseByBType("胃"), 10, "胃", "小");
+    BuJianManager::AddBuJianList(NewList<Ref<BuJian>>({stomach}));
+    for (const Ref<Goods>& g : *CunDangManager::currGoodsList) {
+        if (g->GBuJianId == stomach->Id) BuJianManager::ZhuangBeiBuJian(g->GId);
+    }
+    GoodsManager::AddGoodsOne(GoodsManager::CreateGoodsByGoodsBaseName("初级生命药水", 2, 1));
+    Start(PointOf("游荡的癞皮狼", "狼_癞皮狼_100", 1, "1"));
+    run_->CurrFireModelObj->FXue_curr = 10;
+    Click(kHuDong + "comButton1");
+    h_->Advance(0.1);
+    const std::string picker = "Canvas/Panel_GoodsSelect_one/Canvas/Image_content/Scroll View/Viewport/Content";
+    ASSERT_EQ(h_->Find(picker)->ChildCount(), 1);
+    Click(picker + "/#0/Image_doSelect");
+    h_->Frame();
+    EXPECT_EQ(run_->CurrFireModelObj->FXue_curr, 110);
+    EXPECT_NE(h_->Texts(kHuDong + "Image_me/comSlider_xue/comText").find("110 / "), std::string::npos);
+    EXPECT_NE(SlotFile("currGoodsList").find("\"GCount\":1"), std::string::npos);
+}
+
+// Writes the prepared slot of the taming journey: a new game that explores the bandits of
+// 明镜湖 until its human resonance is full, each run saved by the game when it is left. Run it
+// by hand when the save files change:
+//   CANGLAN_TAMING_SLOT=<folder> tests/test_e2e --gtest_also_run_disabled_tests --gtest_filter='*PreparedTamingSlot'
+TEST_F(TanSuoJourney, DISABLED_WriteThePreparedTamingSlot) {
+    const char* out = std::getenv("CANGLAN_TAMING_SLOT");
+    if (!out) GTEST_SKIP() << "CANGLAN_TAMING_SLOT names the folder to write";
+    Enter(3);
+    // Enough human essence to tame a bandit of the largest size twice over.
+    const int need = GuaiWuManager::GetShouFuGuaiWuNeedJingHun("人类", "普通", "大");
+    auto humans = [need] { return UserManager::GetJingHunCountByGSort("人类") >= 2 * need; };
+    for (int i = 0; i < 600 && !humans(); ++i) {
+        Start(PointOf("游荡的迪菲亚盗匪", "迪菲亚近战_迪菲亚强盗_60,迪菲亚近战_迪菲亚小偷_40", 1, "1,1"));
+        for (int wave = 0; wave < Waves() && run_->TResult != "失败"; ++wave) {
+            if (Shown(kPop)) Click(kPop + "/Image_close");
+            Click(kHuDong + "comButton3");
+            Fight();
+        }
+        if (Shown(kPop)) Click(kPop + "/Image_close");
+        if (!Shown(kJieSuan) && run_->TResult != "失败") Click(kHuDong + "comButton2");
+        ASSERT_TRUE(h_->RunUntil([&] { return Shown(kJieSuan); }, 2.0));
+        Click(kJieSuan + "/Image_content/comButton_likai");
+        ASSERT_TRUE(h_->RunUntil([&] { return h_->SceneName() == "Main"; }, 2.0));
+    }
+    ASSERT_TRUE(humans());
+    fs::remove_all(out);
+    fs::copy(data_ / "cundang1", out, fs::copy_options::recursive);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ protected:
 
 TEST_F(RunPictures, TheRunScreenShowsItsBarsListsAndLog) {
     FillRun();
+    CunDangManager::currUserObj->UGameSetObj->Value_AutoTanSuo = "开启";
     Enter();
     RunSeconds(0.1);
     const eng::RgbaImage img = Shoot("run_screen");

@@ -120,7 +120,9 @@ TEST_F(ScrollScreen, ARefusedMapScrollKeepsItsChargeAndPlaceAndSavesOnlyForLackO
         EXPECT_EQ(Place(), std::string(c.map) + "/暗影拱顶 " + std::to_string(c.energy));
         EXPECT_EQ(Charge(c.place)->CCount, 1);
         EXPECT_EQ(std::filesystem::exists(file), c.saves);
-        if (c.saves) EXPECT_EQ(StoredPlace(), Place());
+        if (c.saves) {
+            EXPECT_EQ(StoredPlace(), Place());
+        }
     }
     EXPECT_EQ(callbacks_, 0);
 }
@@ -177,7 +179,9 @@ TEST_F(ScrollScreen, ARefusedDungeonScrollKeepsItsChargeAndTheEnergy) {
         EXPECT_EQ(Me().UNengLiang_curr, c.energy);
         EXPECT_EQ(Charge(c.place)->CCount, 20);
         const int stored = StoredCharge(c.place);
-        if (stored >= 0) EXPECT_EQ(stored, 20);
+        if (stored >= 0) {
+            EXPECT_EQ(stored, 20);
+        }
         EXPECT_TRUE(Shown(kScrollScreen));
     }
     EXPECT_EQ(callbacks_, 0);

@@ -18,11 +18,11 @@ protected:
     // No two labels of the screen at that path overlap (what lies under its dimmed backdrop
     // does not count).
     void ExpectClean(const std::string& screen) {
-        testsupport::ExpectNoTextOverlap(e_, {.root = e_.FindPath(screen)});
+        testsupport::ExpectNoTextOverlap(e_, {.floating = {}, .root = e_.FindPath(screen)});
     }
     // No label under that path runs out of its box.
     void ExpectWhole(const std::string& path) {
-        const auto cut = testsupport::TextsCutOff(e_.DrawRoots(), {.root = e_.FindPath(path)});
+        const auto cut = testsupport::TextsCutOff(e_.DrawRoots(), {.floating = {}, .root = e_.FindPath(path)});
         EXPECT_TRUE(cut.empty()) << testsupport::JoinLines(cut);
     }
     int InkIn(const eng::RgbaImage& img, const std::string& path) {

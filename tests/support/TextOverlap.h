@@ -23,7 +23,7 @@ namespace testsupport {
 
 struct TextOverlapOptions {
     // Names of nodes whose texts (their own and their subtree's) may float over others.
-    std::vector<std::string> floating;
+    std::vector<std::string> floating = {};
     // Only texts under this node count (null: every drawn root).
     const eng::Node* root = nullptr;
     // Overlaps no larger than this in either direction (touching lines, anti-aliasing) pass.
