@@ -146,6 +146,7 @@ int Run(const Setup& s, std::ostream& out, std::ostream& err) {
     } else {
         RunLoop(session, o, window != nullptr);
     }
+    if (session.QuitRequested()) OnGameQuit();
     if (!o.screenshot.empty()) {
         const Harness::Outcome shot = Harness(session).Screenshot(o.screenshot);
         if (!shot) {

@@ -1,6 +1,5 @@
 #include "app/GameScenes.h"
 
-#include "app/MainPlaceholderScene.h"
 #include "battle/FireScene.h"
 #include "battle/Panel_fire.h"
 #include "core/ui/BeginScene.h"
@@ -8,9 +7,11 @@
 #include "runs/LiLianScene.h"
 #include "runs/Image_shoufu.h"
 #include "runs/Panel_TanSuo.h"
+#include "screens/MainScene.h"
 #include "screens/Panel_GuaiWu.h"
 #include "screens/Panel_Goods.h"
 #include "screens/Panel_GoodsSelect_one.h"
+#include "screens/Panel_main.h"
 
 namespace app {
 
@@ -49,7 +50,7 @@ void BuildFireTanSuo(eng::Scene& s) {
 const std::vector<SceneEntry>& GameScenes() {
     static const std::vector<SceneEntry> scenes = {
         {"Begin", BuildBeginScene},
-        {"Main", BuildMainPlaceholderScene},
+        {"Main", BuildMainScene},
         {"Fire_TanSuo", BuildFireTanSuo},
         {"Fire_LiLian", BuildFireLiLianScene},
         {"Fire", [](eng::Scene& s) { BuildFireSceneWithItems(s, PlaceFireItemScreens); }},
@@ -59,6 +60,10 @@ const std::vector<SceneEntry>& GameScenes() {
 
 void RegisterGameScenes(eng::Engine& engine) {
     for (const SceneEntry& e : GameScenes()) engine.RegisterScene(e.name, e.build);
+}
+
+void OnGameQuit() {
+    if (eng::ActiveSceneName() == "Main") Panel_main::SaveOnLeave();
 }
 
 }  // namespace app

@@ -19,4 +19,8 @@ struct SceneEntry {
 const std::vector<SceneEntry>& GameScenes();
 void RegisterGameScenes(eng::Engine& engine);
 
+// What ending the process (the window closed, an interrupt) does to the running scene: in
+// "Main" the slot is saved with its leave time, as the menu's exit saves it.
+void OnGameQuit();
+
 }  // namespace app

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/Harness.h"
+#include "engine/Node.h"
 
 namespace app {
 
@@ -38,6 +39,22 @@ std::string_view TakeLastWord(std::string_view& s) {
     return w;
 }
 
+// Splits off a PATH: a quoted one up to its closing quote (so it may hold spaces), else the
+// rest of the line when nothing follows the path, else the first word.
+bool TakePath(std::string_view& s, bool restOfLine, std::string& path) {
+    s = Trim(s);
+    if (!s.empty() && s.front() == '"') {
+        const std::size_t close = s.find('"', 1);
+        if (close == std::string_view::npos) return false;
+        path = std::string(s.substr(1, close - 1));
+        s = Trim(s.substr(close + 1));
+        return true;
+    }
+    path = std::string(restOfLine ? s : TakeWord(s));
+    if (restOfLine) s = {};
+    return true;
+}
+
 bool ParseSeconds(std::string_view w, double& out) {
     if (w.empty() || w[0] == '+') return false;
     auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
@@ -52,11 +69,13 @@ std::string ParseArgs(PlayCommand& c, std::string_view rest) {
         if (!ParseSeconds(w, c.seconds)) return std::string(what) + " must be a number of seconds, got \"" + std::string(w) + "\"";
         return {};
     };
+    const char* unterminated = "a quoted PATH has no closing quote";
     switch (c.op) {
         case Op::Click:
         case Op::Dump:
-        case Op::Shot: {
-            c.target = std::string(TakeWord(rest));
+        case Op::Shot:
+        case Op::Absent: {
+            if (!TakePath(rest, true, c.target)) return unterminated;
             if (c.target.empty()) return c.op == Op::Shot ? "missing FILE" : "missing PATH";
             return rest.empty() ? std::string() : "unexpected \"" + std::string(rest) + "\" after " + c.target;
         }
@@ -66,12 +85,12 @@ std::string ParseArgs(PlayCommand& c, std::string_view rest) {
             return seconds(w, "SECONDS");
         }
         case Op::Expect: {
-            c.target = std::string(TakeWord(rest));
+            if (!TakePath(rest, false, c.target)) return unterminated;
             c.text = std::string(rest);
             return c.target.empty() ? "missing PATH" : (c.text.empty() ? "missing TEXT" : "");
         }
         case Op::Until: {
-            c.target = std::string(TakeWord(rest));
+            if (!TakePath(rest, false, c.target)) return unterminated;
             const std::string_view max = TakeLastWord(rest);
             c.text = std::string(rest);
             if (c.target.empty()) return "missing PATH";
@@ -93,7 +112,7 @@ const std::map<std::string_view, PlayCommand::Op>& Ops() {
     using Op = PlayCommand::Op;
     static const std::map<std::string_view, Op> ops = {
         {"click", Op::Click}, {"wait", Op::Wait},   {"until", Op::Until}, {"expect", Op::Expect},
-        {"scene", Op::Scene}, {"shot", Op::Shot},   {"dump", Op::Dump},
+        {"scene", Op::Scene}, {"shot", Op::Shot},   {"dump", Op::Dump},   {"absent", Op::Absent},
     };
     return ops;
 }
@@ -177,10 +196,19 @@ Harness::Outcome RunOne(Harness& h, const PlayCommand& c, std::ostream& out) {
         }
         case Op::Scene: {
             auto there = [&] { return h.SceneName() == c.target && !h.engine().SwitchPending(); };
-            if (h.RunUntil(there, c.seconds)) return {};
+            if (h.RunUntil(there, c.seconds)) {
+                // One frame more: the new scene's screens fill themselves when they start.
+                h.Frame();
+                return {};
+            }
             return {false, "the running scene is \"" + h.SceneName() + "\" after " + Seconds(c.seconds) + " s"};
         }
         case Op::Shot: return h.Screenshot(c.target);
+        case Op::Absent: {
+            const eng::Node* n = h.Find(c.target);
+            if (n && Harness::IsShown(*n, nullptr)) return {false, "shown: " + Shorten(h.Texts(c.target))};
+            return {};
+        }
         case Op::Dump: {
             std::string text;
             Harness::Outcome o = h.Dump(c.target, text);

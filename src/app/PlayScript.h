@@ -3,10 +3,13 @@
 //   wait SECONDS                 let game time pass
 //   until PATH TEXT MAXSECONDS   run until the texts under PATH contain TEXT (fails at the cap)
 //   expect PATH TEXT             the texts under PATH contain TEXT now
-//   scene NAME MAXSECONDS        run until scene NAME is running (fails at the cap)
+//   scene NAME MAXSECONDS        run until scene NAME is running and has started (fails at the cap)
 //   shot FILE                    write a screenshot
 //   dump PATH                    print the subtree: names, active flags, texts and values
-// TEXT is the rest of the line (for until: up to the last word), so it may hold spaces.
+//   absent PATH                  the node is missing or hidden now
+// TEXT is the rest of the line (for until: up to the last word), so it may hold spaces. A PATH
+// (or FILE) is the rest of the line for click, dump, shot and absent, and the first word for
+// until and expect; in every command it may be written in double quotes to hold spaces.
 #pragma once
 
 #include <iosfwd>
@@ -19,7 +22,7 @@ namespace app {
 class Harness;
 
 struct PlayCommand {
-    enum class Op { Click, Wait, Until, Expect, Scene, Shot, Dump };
+    enum class Op { Click, Wait, Until, Expect, Scene, Shot, Dump, Absent };
     Op op = Op::Wait;
     int line = 0;
     std::string target;  // PATH, NAME or FILE

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -59,7 +60,7 @@ std::string Device::FormatNow() { return Format(Now()); }
 
 void Device::SetClockForTest(ClockSource source) { State().clock = std::move(source); }
 
-float Device::BatteryLevel() {
+std::optional<float> Device::ReadBatteryLevel() {
     namespace fs = std::filesystem;
     std::error_code ec;
     std::vector<fs::path> batteries;
@@ -71,8 +72,10 @@ float Device::BatteryLevel() {
         float level = 1.0f;
         if (ReadCapacity(b / "capacity", level)) return level;
     }
-    return 1.0f;
+    return std::nullopt;
 }
+
+float Device::BatteryLevel() { return ReadBatteryLevel().value_or(1.0f); }
 
 void Device::SetPowerSupplyDirForTest(const std::string& dir) {
     State().powerSupplyDir = dir.empty() ? "/sys/class/power_supply" : dir;

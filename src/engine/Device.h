@@ -3,6 +3,7 @@
 
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -29,6 +30,8 @@ public:
 
     // Charge 0..1 of the first battery the machine reports; 1 where it reports none.
     static float BatteryLevel();
+    // The same charge, or nothing where the machine reports no battery (a desktop).
+    static std::optional<float> ReadBatteryLevel();
     // Where batteries are looked for (default /sys/class/power_supply); tests point it elsewhere.
     static void SetPowerSupplyDirForTest(const std::string& dir);
 

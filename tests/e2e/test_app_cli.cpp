@@ -93,17 +93,19 @@ TEST(AppCli, EveryGameSceneIsRegisteredAndShowsItsName) {
     app::Harness h(o);
     ASSERT_TRUE(h.started());
     EXPECT_EQ(h.SceneName(), "Begin");
-    // The start screen, the training screen and the battle are real and show their own texts
-    // (the battle, without a run record, its commands); the hub still shows its name.
-    for (auto [name, shows] : {std::pair{"Begin", "存档一"}, {"Main", "Main"}, {"Fire_LiLian", "随从历练"},
+    // The start screen, the hub, the training screen and the battle are real and show their own
+    // texts (the hub, entered without a slot, its empty frame; the battle, without a run record,
+    // its commands).
+    for (auto [name, shows] : {std::pair{"Begin", "存档一"}, {"Main", "消息视图"}, {"Fire_LiLian", "随从历练"},
                                {"Fire", "战斗卷轴"}}) {
         ASSERT_TRUE(h.engine().LoadScene(name)) << name;
+        h.Frame();
         h.Frame();
         EXPECT_EQ(h.SceneName(), name);
         const std::string texts = h.Texts("Canvas");
         EXPECT_NE(texts.find(shows), std::string::npos) << texts;
         const std::string real = name;
-        if (real != "Fire" && real != "Fire_LiLian") EXPECT_NE(texts.find("苍澜灵匣"), std::string::npos) << texts;
+        if (real == "Begin") EXPECT_NE(texts.find("苍澜灵匣"), std::string::npos) << texts;
     }
     // The run screen stands in its scene even without a run to show.
     ASSERT_TRUE(h.engine().LoadScene("Fire_TanSuo"));

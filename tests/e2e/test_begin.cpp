@@ -53,7 +53,7 @@ protected:
 
 }  // namespace
 
-TEST_F(BeginScreen, ANewGameIsMadeWithOneClickAndMainShowsTheSlot) {
+TEST_F(BeginScreen, ANewGameIsMadeWithOneClickAndMainShowsWhereThePlayerStands) {
     app::Harness h(BeginOptions(data_));
     ASSERT_EQ(h.SceneName(), "Begin");
     h.Advance(0.1);
@@ -65,11 +65,12 @@ TEST_F(BeginScreen, ANewGameIsMadeWithOneClickAndMainShowsTheSlot) {
 
     ASSERT_TRUE(h.Click(kSlot1)) << h.Click(kSlot1).why;
     ASSERT_TRUE(h.RunUntil([&] { return h.SceneName() == "Main"; }, 5.0));
+    h.Frame();  // the hub fills itself when it starts
     for (const char* f : kRecordFiles) EXPECT_TRUE(fs::exists(data_ / "cundang1" / (std::string(f) + ".json"))) << f;
     const std::string shown = h.Texts("Canvas");
-    EXPECT_NE(shown.find("存档：cundang1"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("等级：L6"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("艾尔文森林 - 明镜湖"), std::string::npos) << shown;
+    EXPECT_EQ(h.Texts("Canvas/Panel_main/Canvas/Image_content/showTitle"), "艾尔文森林");
+    EXPECT_NE(shown.find("区域：<color=#642100>明镜湖</color>"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("等级：<color=blue>L6</color>"), std::string::npos) << shown;
 
     // Back on the start screen the slot shows what was saved.
     eng::LoadScene("Begin");
@@ -122,7 +123,7 @@ TEST_F(BeginScreen, APlayFileClickingSlotOneReachesMainAndLeavesTheFiles) {
                                          "# start a new game in slot one; the first line clicks at once\n"
                                          "click Canvas/Panel_begin/Image_content/Image_cundang1/comButton\n"
                                          "scene Main 5\n"
-                                         "expect Canvas 存档：cundang1\n");
+                                         "expect Canvas/Panel_main/Canvas/Image_content/showTitle 艾尔文森林\n");
     std::ostringstream out, err;
     const fs::path saves = data_ / "saves";
     const int code = app::Main({"--headless", "--data-dir", saves.string(), "--seed", "3", "--time-url", "", "--play",

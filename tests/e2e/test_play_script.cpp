@@ -39,7 +39,10 @@ TEST(PlayScriptParse, ReportsTheLineThatDoesNotParse) {
         {"wait -1", 1, "SECONDS must be a number"},
         {"wait nan", 1, "SECONDS must be a number"},
         {"click", 1, "missing PATH"},
-        {"click a b", 1, "unexpected \"b\""},
+        {"click \"Canvas/a b", 1, "no closing quote"},
+        {"click \"Canvas/a\" b", 1, "unexpected \"b\""},
+        {"expect \"Canvas/a b 明镜湖", 1, "no closing quote"},
+        {"absent", 1, "missing PATH"},
         {"until Canvas/x 5", 1, "missing TEXT"},
         {"until Canvas/x done later", 1, "MAXSECONDS must be a number"},
         {"expect Canvas", 1, "missing TEXT"},
@@ -74,6 +77,34 @@ TEST(PlayScriptParse, ReadsEveryCommand) {
     EXPECT_EQ(s.commands[6].op, Op::Dump);
 }
 
+TEST(PlayScriptParse, PathsMayHoldSpaces) {
+    const app::PlayScript s = app::ParsePlayScript(
+        "click Canvas/Scroll View_Area/Viewport/Content/#0\n"
+        "dump \"Canvas/Scroll View\"\n"
+        "expect \"Canvas/Scroll View_Area/Viewport\" 明镜湖 L6\n"
+        "until \"Canvas/a b\" 到了 done 3\n"
+        "expect Canvas/plain two words\n"
+        "absent Canvas/Panel_JuQing/Canvas/Image content\n");
+    ASSERT_TRUE(s.ok()) << s.error;
+    ASSERT_EQ(s.commands.size(), 6u);
+    EXPECT_EQ(s.commands[0].target, "Canvas/Scroll View_Area/Viewport/Content/#0");
+    EXPECT_EQ(s.commands[1].target, "Canvas/Scroll View");
+    EXPECT_EQ(s.commands[2].target, "Canvas/Scroll View_Area/Viewport");
+    EXPECT_EQ(s.commands[2].text, "明镜湖 L6");
+    EXPECT_EQ(s.commands[3].target, "Canvas/a b");
+    EXPECT_EQ(s.commands[3].text, "到了 done");
+    EXPECT_EQ(s.commands[4].target, "Canvas/plain");
+    EXPECT_EQ(s.commands[4].text, "two words");
+    EXPECT_EQ(s.commands[5].op, app::PlayCommand::Op::Absent);
+    EXPECT_EQ(s.commands[5].target, "Canvas/Panel_JuQing/Canvas/Image content");
+}
+
+TEST(PlayScriptRun, AbsentHoldsForAMissingOrHiddenNode) {
+    app::Harness h(e2e::LabOptions("play-absent"));
+    const PlayRun r = Play(h, "absent Canvas/nothing\nabsent Canvas/panel/inner\nabsent \"Canvas/panel\"\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+}
+
 TEST(PlayScriptRun, ScriptedClicksDriveTheScene) {
     app::Harness h(e2e::LabOptions("play-clicks"));
     ASSERT_TRUE(h.started());
@@ -88,7 +119,7 @@ TEST(PlayScriptRun, ScriptedClicksDriveTheScene) {
                        "shot " + png + "\n"
                        "click Canvas/btn_next\n"
                        "scene Main 1\n"
-                       "expect Canvas 苍澜灵匣\n");
+                       "expect Canvas 消息视图\n");
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "status [on] text=\"到了 done\"\n");
     EXPECT_EQ(h.SceneName(), "Main");
@@ -111,6 +142,7 @@ TEST(PlayScriptRun, AFailureNamesItsLineAndWhy) {
         {"until Canvas/status done 0.2", "not shown within 0.2 s"},
         {"scene Fire 0.1", "the running scene is \"Lab\" after 0.1 s"},
         {"dump Canvas/x", "no node at Canvas/x"},
+        {"absent Canvas/counter", "line 1: absent Canvas/counter: shown: \"0\""},
     };
     for (const auto& c : cases) {
         app::Harness h(e2e::LabOptions("play-fail"));

@@ -1,5 +1,6 @@
 // The story player, the settings screen and the error-log viewer as a player reaches them in
-// scene "Main": from the start screen, by clicks only.
+// scene "Main": from the start screen, by clicks only (the story plays by itself on a new slot,
+// the other two open from the hub's menu).
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -43,6 +44,25 @@ protected:
         ASSERT_TRUE(h_->RunUntil([&] { return h_->SceneName() == "Main"; }, 5.0));
         h_->Frame();
     }
+    // The opening of a new slot would cover the menu a second after the start: the tests of the
+    // menu's screens play a slot that has seen it.
+    void SkipOpening() { CunDangManager::currUserObj->UJuQingJinDu = 1; }
+    // Switches the hub to its menu and presses the entry of that label.
+    void ClickMenu(const std::string& label) {
+        const std::string hub = "Canvas/Panel_main/Canvas/Image_content/";
+        if (!Shown(hub + "Image_Menu")) {
+            Click(hub + "Image_AreaMessage/btn_changeView");
+            h_->Frame();  // the entries are laid out in the frame after the switch
+        }
+        const std::string rows = hub + "Image_Menu/Scroll View/Viewport/Content";
+        const eng::Node* list = h_->Find(rows);
+        ASSERT_TRUE(list);
+        for (int i = 0; i < list->ChildCount(); ++i) {
+            const std::string row = rows + "/#" + std::to_string(i);
+            if (h_->Texts(row).find(label) != std::string::npos) return Click(row);
+        }
+        FAIL() << "no menu entry " << label << " in " << h_->Texts(rows);
+    }
     void TearDown() override {
         h_.reset();
         ErrorLogOnGUIMyTools::RemoveHookForTest();
@@ -71,10 +91,8 @@ protected:
 }  // namespace
 
 TEST_F(MainSideScreens, TheStoryPlaysTheOpeningThenTheGuideWithItsPart) {
-    const app::Harness::Outcome shot = h_->Screenshot((data_ / "main_menu.png").string());
-    EXPECT_TRUE(shot) << shot.why;
-    Click("Canvas/Panel_mainMenu/btn_juqing");
-    ASSERT_TRUE(Shown(kStory));
+    EXPECT_FALSE(Shown(kStory));
+    ASSERT_TRUE(h_->RunUntil([&] { return Shown(kStory); }, 1.5));  // a second after the start
     EXPECT_EQ(h_->Texts(kStoryContent + "showTitle"), "剧情");
     for (int i = 0; i < 9; ++i) ASSERT_TRUE(ReadOneLine()) << i;
     EXPECT_FALSE(Shown(kStory));
@@ -85,10 +103,14 @@ TEST_F(MainSideScreens, TheStoryPlaysTheOpeningThenTheGuideWithItsPart) {
     EXPECT_NE(h_->Texts(kStoryContent + "showContent").find("\n获得：狼大脑 × 1"), std::string::npos);
     const std::string parts = ReadBytesOf(data_ / "cundang1" / "currBuJianList.json");
     EXPECT_NE(parts.find("狼大脑"), std::string::npos);
+    for (int i = 0; i < 3 && Shown(kStory); ++i) ReadOneLine();
+    EXPECT_FALSE(Shown(kStory));
+    EXPECT_TRUE(Shown("Canvas/Panel_ShuoMing")) << "the guide overlay follows the guide";
 }
 
 TEST_F(MainSideScreens, SettingsSaveTheMusicVolume) {
-    Click("Canvas/Panel_mainMenu/btn_gameset");
+    SkipOpening();
+    ClickMenu("设置");
     ASSERT_TRUE(Shown("Canvas/Panel_GameSet"));
     EXPECT_EQ(h_->Texts(kSet + "comSlider_withText2/comText"), "3 / 10");
     // A press at 70 % of the music slider's track sets it to 7.
@@ -110,11 +132,12 @@ TEST_F(MainSideScreens, SettingsSaveTheMusicVolume) {
 }
 
 TEST_F(MainSideScreens, TheErrorLogShowsWhatWentWrongAndClears) {
-    Click("Canvas/Panel_mainMenu/btn_errlog");
+    SkipOpening();
+    ClickMenu("error");
     EXPECT_EQ(h_->Texts(kLog + "showCount"), "<color=#5B5B5B>暂无错误日志</color>");
     Click("Canvas/Panel_ErrLog/Image_close");
     eng::Log::Error("读取物品时产生了错误：bad row");
-    Click("Canvas/Panel_mainMenu/btn_errlog");
+    ClickMenu("error");
     EXPECT_NE(h_->Texts(kLog + "comScrollText").find("读取物品时产生了错误：bad row"), std::string::npos);
     EXPECT_NE(h_->Texts(kLog + "showCount").find("当前第 <color=blue>1</color> 条"), std::string::npos);
     const std::string file = (data_ / "main_error_log.png").string();
