@@ -14,6 +14,7 @@
 #include "engine/Text.h"
 #include "engine/ui/Slider.h"
 #include "screens/Panel_MyMessage.h"
+#include "runs/LiLianLaunch.h"
 #include "runs/TanSuoLaunch.h"
 
 void Panel_main::Start() {
@@ -99,6 +100,8 @@ void Panel_main::BeginTanSuo(const Ref<Map::TanSuoObj_Save>& point) {
     const TanSuoLaunch::Outcome o = TanSuoLaunch::BeginTanSuo(point, currMap, currQuYu);
     if (!o.ok) OpenWaringForm(o.refusal, 0, 1.5f);
 }
+
+void Panel_main::BeginLiLian(const Ref<User::UGuaiWuModel>& gObjM, int nanDu) { LiLianLaunch::BeginLiLian(gObjM, nanDu); }
 
 void Panel_main::SaveOnLeave() {
     const Ref<User>& user = CunDangManager::currUserObj;

@@ -104,6 +104,8 @@ public:
     void DoBeginSelected();
     // Starts an exploration of the point (refused with a toast when its stage does not exist).
     void BeginTanSuo(const Ref<Map::TanSuoObj_Save>& point);
+    // Starts a training of the follower at difficulty nanDu (1 to 3), its crystals already paid.
+    void BeginLiLian(const Ref<User::UGuaiWuModel>& gObjM, int nanDu);
     // The arrival through a teleport array: the player stands in the region, the record is
     // saved (with the energy the array took), the log tells it and the hub is rebuilt.
     void ArriveByChuanSong(const std::string& mapName, const std::string& quYuName);
