@@ -30,6 +30,11 @@ void SetSprite(eng::Node& n, const std::string& sprite) {
 
 void BackToPool(eng::Node& n) { PoolMgr::GetInstrance().PushObj(n); }
 
+// One step up of a marker that its load placed by its left and top distances: with its anchors
+// on the parent's top-left corner the step moves the rectangle alone, without measuring the
+// parent again as a placement from the edges does (markers step fifty times a second).
+void RiseBy(eng::Node& n, float up) { n.rect().anchoredPosition.y -= up; }
+
 }  // namespace
 
 namespace fire {
@@ -82,7 +87,7 @@ void one_showText_prefab::FixedUpdate(float dt) {
     if (time_showSkill_tot <= 0.015f) return;
     time_showSkill_tot = 0.f;
     currTop -= 1.f;
-    MyTool::LeftTop(node(), currLeft, currTop);
+    RiseBy(node(), 1.f);
     if (currTop < muBiaoTop) {
         isShowing = false;
         BackToPool(node());
@@ -110,7 +115,7 @@ void one_showSkill_prefab::FixedUpdate(float dt) {
     if (time_showSkill_tot <= 0.015f) return;
     time_showSkill_tot = 0.f;
     currTop -= 2.f;
-    MyTool::LeftTop(node(), currLeft, currTop);
+    RiseBy(node(), 2.f);
     if (currTop < -40.f) {
         isShowing = false;
         BackToPool(node());
@@ -135,7 +140,7 @@ void one_showImg_prefab::Update(float dt) {
     if (time_cd_tot < 0.02f) return;
     time_cd_tot = 0.f;
     topPosition -= 1.f;
-    MyTool::LeftTop(node(), leftPostion, topPosition);
+    RiseBy(node(), 1.f);
     if (topPosition <= -10.f) {
         isShowing = false;
         BackToPool(node());

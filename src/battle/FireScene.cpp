@@ -18,12 +18,15 @@ constexpr eng::Color kNengLiangFill{214, 160, 40, 255};
 // Five cards of a side show at once; larger line-ups scroll.
 constexpr float kSideHeight = 5 * fire::kCardPitch;
 
-// A scrolling side list whose cards stay out of its layout: the battle screen places them by
-// their index in the side list, as the lunge does, and gives the list its height.
+// A scrolling side list whose list layout is switched off: the battle screen places the cards
+// by their index in the side list, as the lunge does, and gives the list its height. (Laid out,
+// the list would be arranged again whenever a bar or a marker of a card moves, which is many
+// times a second in a fight.)
 void SideList(eng::Node& parent, const char* name, float x, float w) {
     eng::Node* content = nullptr;
     uikit::ScrollList(parent, name, x, 0.f, w, kSideHeight, &content, 0.f);
-    content->AddComponent<eng::LayoutElement>().preferredHeight = 0.f;
+    content->GetComponent<eng::VerticalLayoutGroup>()->SetEnabled(false);
+    content->GetComponent<eng::ContentSizeFitter>()->SetEnabled(false);
 }
 
 // The player's cards stand at the left edge of their list and lunge right; the enemies' stand

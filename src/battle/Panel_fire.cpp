@@ -14,7 +14,6 @@
 #include "core/MyTool.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Node.h"
-#include "engine/ui/Layout.h"
 
 namespace {
 
@@ -144,11 +143,8 @@ void Panel_fire::PlaceCards() {
             one_fire_prefab* f = (*side)[i] ? GetFireClassById((*side)[i]->Id.str()) : nullptr;
             if (f && !f->isPlayGongJiDongHua) MyTool::LeftTop(f->node(), home, static_cast<float>(i) * fire::kCardPitch);
         }
-        eng::Node* c = wo ? tran_FireModelContent_left : tran_FireModelContent_right;
-        if (!c) continue;
-        const float height = static_cast<float>(side->size()) * fire::kCardPitch;
-        c->rect().sizeDelta.y = height;
-        if (auto* fit = c->GetComponent<eng::LayoutElement>()) fit->preferredHeight = height;
+        if (eng::Node* c = wo ? tran_FireModelContent_left : tran_FireModelContent_right)
+            c->rect().sizeDelta.y = static_cast<float>(side->size()) * fire::kCardPitch;
     }
 }
 

@@ -96,9 +96,15 @@ void Panel_main::OpenChuanSong() {
     // runs LoadMapAndQuYuList and LoadCurrUserMessage) opens here once it is placed.
 }
 
-void Panel_main::BeginTanSuo(const Ref<Map::TanSuoObj_Save>& point) {
+bool Panel_main::BeginTanSuo(const Ref<Map::TanSuoObj_Save>& point) {
     const TanSuoLaunch::Outcome o = TanSuoLaunch::BeginTanSuo(point, currMap, currQuYu);
     if (!o.ok) OpenWaringForm(o.refusal, 0, 1.5f);
+    return o.ok;
+}
+
+MoveHub Panel_main::GetMoveHub() {
+    return MoveHub{[this] { LoadMapAndQuYuList(); }, [this] { LoadCurrUserMessage(); },
+                   [this](const Ref<Map::TanSuoObj_Save>& p) { return BeginTanSuo(p); }};
 }
 
 void Panel_main::BeginLiLian(const Ref<User::UGuaiWuModel>& gObjM, int nanDu) { LiLianLaunch::BeginLiLian(gObjM, nanDu); }

@@ -13,6 +13,7 @@
 #include "core/records/Records.h"
 #include "engine/Handles.h"
 #include "engine/Renderer.h"
+#include "screens/Panel_moveHub.h"
 
 namespace eng {
 class Button;
@@ -102,10 +103,13 @@ public:
     void LoadCurrYaoSuShowOne(const Ref<Map::TanSuoObj_Save>& currYaoSu);
     // The start button: an exploration, or the move through a teleport array.
     void DoBeginSelected();
-    // Starts an exploration of the point (refused with a toast when its stage does not exist).
-    void BeginTanSuo(const Ref<Map::TanSuoObj_Save>& point);
+    // Starts an exploration of the point and leaves the scene; false, with a red toast, when
+    // it was refused (its stage does not exist).
+    bool BeginTanSuo(const Ref<Map::TanSuoObj_Save>& point);
     // Starts a training of the follower at difficulty nanDu (1 to 3), its crystals already paid.
     void BeginLiLian(const Ref<User::UGuaiWuModel>& gObjM, int nanDu);
+    // The hub's operations as the travel, teleport and flight screens take them.
+    MoveHub GetMoveHub();
     // The arrival through a teleport array: the player stands in the region, the record is
     // saved (with the energy the array took), the log tells it and the hub is rebuilt.
     void ArriveByChuanSong(const std::string& mapName, const std::string& quYuName);

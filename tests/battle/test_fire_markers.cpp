@@ -25,21 +25,26 @@ TEST_F(FireMarkersTest, EachMarkerIsLoadedInItsLayerAndLeavesAtItsStepCount) {
         void (*show)(one_fire_prefab&);
         eng::Node* one_fire_prefab::*layer;
         int steps;  // fixed steps (and frames) it stays
+        float rise;  // pixels up per step
     };
     const Case cases[] = {
         // 70 above its target it starts, one up a step: gone on the 71st.
-        {"floating text", [](one_fire_prefab& f) { f.AddDongHua_OneTextShow("闪避"); }, &one_fire_prefab::tran_content_showText, 71},
+        {"floating text", [](one_fire_prefab& f) { f.AddDongHua_OneTextShow("闪避"); }, &one_fire_prefab::tran_content_showText, 71, 1.f},
         // From 30 to below -40, two up a step.
-        {"skill banner", [](one_fire_prefab& f) { f.AddDongHua_OneSkillShow("重击", 1); }, &one_fire_prefab::tran_content_showSkill, 36},
+        {"skill banner", [](one_fire_prefab& f) { f.AddDongHua_OneSkillShow("重击", 1); }, &one_fire_prefab::tran_content_showSkill, 36, 2.f},
         // From 30 to -10, one up a frame.
-        {"hurt icon", [](one_fire_prefab& f) { f.ShowDongHua_ShouShang(); }, &one_fire_prefab::showImg_left, 40},
+        {"hurt icon", [](one_fire_prefab& f) { f.ShowDongHua_ShouShang(); }, &one_fire_prefab::showImg_left, 40, 1.f},
     };
     for (const Case& c : cases) {
         auto& f = Add(Mon(c.what, 1000), "敌");
         c.show(f);
         eng::Node* layer = f.*c.layer;
         ASSERT_EQ(Shown(layer), 1) << c.what;
-        Steps(c.steps - 1);
+        const eng::Node& marker = *layer->GetChild(0);
+        const float top = marker.WorldRect().y;
+        Steps(10);
+        EXPECT_FLOAT_EQ(marker.WorldRect().y, top - 10 * c.rise) << c.what;
+        Steps(c.steps - 11);
         EXPECT_EQ(Shown(layer), 1) << c.what << " leaves too early";
         Steps(1);
         EXPECT_EQ(Shown(layer), 0) << c.what << " stays too long";
