@@ -11,6 +11,7 @@
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "progression/GoodsManager.h"
 #include "progression/UserManager.h"
 #include "runs/LiLianLaunch.h"
@@ -18,6 +19,7 @@
 #include "screens/Panel_GuaiWu.h"
 #include "screens/Panel_LiLianDuiHuan.h"
 #include "screens/Panel_NanDuSelect.h"
+#include "screens/Panel_main.h"
 
 namespace {
 
@@ -214,7 +216,10 @@ void Panel_GuaiWu::PayAndBeginLiLian(int nanDu) {
         return;
     }
     GoodsManager::DelGoodsOne(first->GId, nanDu);
-    LiLianLaunch::BeginLiLian(currGM, nanDu);
+    // The hub starts the training when it stands beside this screen, as in scene "Main".
+    eng::Node* hubNode = node().parent() ? node().parent()->Find("Panel_main") : nullptr;
+    if (auto* hub = hubNode ? hubNode->GetComponent<Panel_main>() : nullptr) hub->BeginLiLian(currGM, nanDu);
+    else LiLianLaunch::BeginLiLian(currGM, nanDu);
 }
 
 void Panel_GuaiWu::DoDuiHuan() {

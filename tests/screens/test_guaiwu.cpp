@@ -44,7 +44,9 @@ TEST_F(GuaiWuScreen, ButtonsFollowLevelAndTrialState) {
         if (c.qiZha) Give(Panel_GuaiWu::kQiZhaShuiJing, 1);
         OpenDetail(gm);
         EXPECT_EQ(Buttons(), c.buttons) << c.what;
-        if (*c.caption2) EXPECT_EQ(TextAt(kDetail + "comButton2/Text"), c.caption2) << c.what;
+        if (*c.caption2) {
+            EXPECT_EQ(TextAt(kDetail + "comButton2/Text"), c.caption2) << c.what;
+        }
     }
 }
 
