@@ -13,6 +13,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/ui/Slider.h"
+#include "screens/Panel_ChuanSong.h"
 #include "screens/Panel_MyMessage.h"
 #include "runs/LiLianLaunch.h"
 #include "runs/TanSuoLaunch.h"
@@ -92,8 +93,10 @@ void Panel_main::OpenMyMessage() {
 
 void Panel_main::OpenChuanSong() {
     AudioManager::PlayYinXiao(AudioManager::YinXiao::翻书, false);
-    // The teleport-scroll screen (Panel_ChuanSong, loaded with this hub and a callback that
-    // runs LoadMapAndQuYuList and LoadCurrUserMessage) opens here once it is placed.
+    OpenAndGetFormClass<Panel_ChuanSong>("Panel_ChuanSong").LoadChuanSongMessage(GetMoveHub(), [this] {
+        LoadMapAndQuYuList();
+        LoadCurrUserMessage();
+    });
 }
 
 bool Panel_main::BeginTanSuo(const Ref<Map::TanSuoObj_Save>& point) {

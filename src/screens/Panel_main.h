@@ -110,9 +110,6 @@ public:
     void BeginLiLian(const Ref<User::UGuaiWuModel>& gObjM, int nanDu);
     // The hub's operations as the travel, teleport and flight screens take them.
     MoveHub GetMoveHub();
-    // The arrival through a teleport array: the player stands in the region, the record is
-    // saved (with the energy the array took), the log tells it and the hub is rebuilt.
-    void ArriveByChuanSong(const std::string& mapName, const std::string& quYuName);
 
     // ---- the message log ----------------------------------------------------------------
     void LoadXiaoXiListShow();
@@ -134,9 +131,9 @@ protected:
 private:
     void FindAndBindWidgets();
     void AddAreaRow(const std::string& label, const Ref<Map::QuYu>& target);
+    void SpawnPoints();
     void OnAreaRow(const Ref<Map::QuYu>& target);
     void LoadYaoSuBox();
-    void BeginChuanSongZhen(const Map::TanSuoObj_Save& zhen);
     void OpenChuanSong();
     void OpenMyMessage();
     bool ShowWorkNotice(const std::string& wType, const char* lead);
