@@ -12,6 +12,7 @@
 #include "content/BaseManager.h"
 #include "content/GuaiWuManager.h"
 #include "core/CunDangManager.h"
+#include "core/AudioManager.h"
 #include "core/PoolMgr.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
@@ -61,6 +62,7 @@ void PrepareRun() {
 double OneFight(eng::Micros frameUs, std::uint64_t seed) {
     PoolMgr::GetInstrance().poolDic.clear();
     PoolMgr::GetInstrance().poolObj.Reset();
+    AudioManager::ForgetForTest();  // the music on before draws from the stream
     eng::SetGameSeed(seed);
     PrepareRun();
     eng::Engine e;

@@ -1,6 +1,8 @@
 #include "core/AudioClips.h"
 
+#include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/AudioSynth.h"
@@ -69,19 +71,39 @@ const std::vector<Recipe>& Recipes() {
     return table;
 }
 
+const std::vector<SynthStep> kBeep{{{A4}, 0.08f}};
+
+// The recipe of a name: its own, else the plain beep. The last of a repeated name wins.
+std::pair<const std::vector<SynthStep>*, const SynthVoice*> RecipeOf(const std::string& name) {
+    std::pair<const std::vector<SynthStep>*, const SynthVoice*> out{&kBeep, &kBlip};
+    for (const Recipe& r : Recipes())
+        if (name == r.name) out = {&r.steps, &r.voice};
+    return out;
+}
+
+// What the made clip's length comes to, without making it: whole samples per step.
+double MadeSeconds(const std::string& name) {
+    constexpr int kRate = 22050;
+    std::size_t n = 0;
+    for (const SynthStep& s : *RecipeOf(name).first)
+        n += static_cast<std::size_t>(std::clamp(static_cast<double>(s.seconds), 0.0, 60.0) * kRate);
+    return static_cast<double>(n) / kRate;
+}
+
 }  // namespace
 
 eng::AudioClip MakeClipSound(const std::string& name) {
     // Made once per name: a later back end (a new window, a test) gets the same samples.
     static std::map<std::string, eng::AudioClip> made;
     if (auto it = made.find(name); it != made.end()) return it->second;
-    eng::AudioClip clip = eng::Synthesize({{{A4}, 0.08f}}, kBlip);
-    for (const Recipe& r : Recipes())
-        if (name == r.name) clip = eng::Synthesize(r.steps, r.voice);
+    const auto [steps, voice] = RecipeOf(name);
+    eng::AudioClip clip = eng::Synthesize(*steps, *voice);
     clip.name = name;
     return made.emplace(name, std::move(clip)).first->second;
 }
 
 void EnsureClipSound(const std::string& name) {
-    eng::Audio::EnsureClip(name, [&name] { return MakeClipSound(name); });
+    // The back end makes the samples when it needs them: on first play, or never when it only
+    // records what was played.
+    eng::Audio::EnsureClip(name, [name] { return MakeClipSound(name); }, MadeSeconds(name));
 }

@@ -39,6 +39,14 @@ public:
     virtual void Stop(Voice v) = 0;
     virtual bool IsPlaying(Voice v) const = 0;
     virtual void SetVolume(Voice v, float volume) = 0;
+    // A clip of `seconds` whose samples `make` gives when they are first needed. By default
+    // they are made at once; a back end that can wait makes them on first play or never.
+    virtual void AddClipLater(const std::string& name, double seconds, const std::function<AudioClip()>& make) {
+        (void)seconds;
+        AudioClip clip = make();
+        clip.name = name;
+        AddClip(clip);
+    }
 };
 
 // What the recording back end was asked, in order.
@@ -63,6 +71,8 @@ public:
     // A looping voice plays until stopped; another for its clip's length of game time.
     bool IsPlaying(Voice v) const override;
     void SetVolume(Voice v, float volume) override;
+    // Only the length is kept, so nothing is made.
+    void AddClipLater(const std::string& name, double seconds, const std::function<AudioClip()>& make) override;
 
     // The clips started, in order.
     std::vector<std::string> Played() const;
@@ -79,6 +89,7 @@ private:
     };
     const VoiceState* Find(Voice v) const;
     void Prune();
+    void KeepLength(const std::string& name, double seconds);
 
     std::vector<std::pair<std::string, double>> clips_;  // name, seconds
     std::map<Voice, VoiceState> voices_;
@@ -102,6 +113,8 @@ const std::filesystem::path& AssetsDir();
 // Makes the clip available: from the assets folder when a file has that name, else made by
 // `make` (which may be empty: then a clip that is still missing stays missing).
 void EnsureClip(const std::string& name, const std::function<AudioClip()>& make);
+// The same for a made clip whose length is known beforehand: the back end may make it later.
+void EnsureClip(const std::string& name, const std::function<AudioClip()>& make, double seconds);
 
 }  // namespace Audio
 

@@ -92,9 +92,20 @@ public:
         return true;
     }
 
-    bool HasClip(const std::string& name) const override { return chunks_.count(name) != 0; }
+    bool HasClip(const std::string& name) const override { return chunks_.count(name) != 0 || later_.count(name) != 0; }
+
+    // Made on first play, so a start does not wait for every sound of the game.
+    void AddClipLater(const std::string& name, double, const std::function<AudioClip()>& make) override {
+        later_[name] = make;
+    }
 
     Voice Play(const std::string& clip, float volume, bool loop) override {
+        if (auto pending = later_.find(clip); pending != later_.end()) {
+            AudioClip made = pending->second();
+            made.name = clip;
+            later_.erase(pending);
+            AddClip(made);
+        }
         auto it = chunks_.find(clip);
         if (it == chunks_.end()) return 0;
         int ch = Mix_PlayChannel(-1, it->second, loop ? -1 : 0);
@@ -146,6 +157,7 @@ private:
         return -1;
     }
     void Replace(const std::string& name, Mix_Chunk* chunk) {
+        later_.erase(name);
         if (auto it = chunks_.find(name); it != chunks_.end()) {
             for (std::size_t i = 0; i < owner_.size(); ++i)
                 if (Mix_GetChunk(static_cast<int>(i)) == it->second) Mix_HaltChannel(static_cast<int>(i));
@@ -155,6 +167,7 @@ private:
     }
 
     std::map<std::string, Mix_Chunk*> chunks_;
+    std::map<std::string, std::function<AudioClip()>> later_;
     std::vector<Voice> owner_;  // the voice that last started on each channel
     Voice next_ = 1;
 };

@@ -15,14 +15,20 @@ double NowSeconds() {
 
 }  // namespace
 
-void RecordingAudio::AddClip(const AudioClip& clip) {
-    for (auto& [name, seconds] : clips_) {
-        if (name == clip.name) {
-            seconds = clip.Seconds();
+void RecordingAudio::KeepLength(const std::string& name, double seconds) {
+    for (auto& [n, s] : clips_) {
+        if (n == name) {
+            s = seconds;
             return;
         }
     }
-    clips_.emplace_back(clip.name, clip.Seconds());
+    clips_.emplace_back(name, seconds);
+}
+
+void RecordingAudio::AddClip(const AudioClip& clip) { KeepLength(clip.name, clip.Seconds()); }
+
+void RecordingAudio::AddClipLater(const std::string& name, double seconds, const std::function<AudioClip()>&) {
+    KeepLength(name, seconds);
 }
 
 bool RecordingAudio::LoadClipFile(const std::string& name, const std::filesystem::path& file) {

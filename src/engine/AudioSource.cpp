@@ -38,21 +38,35 @@ RecordingAudio* Recording() { return dynamic_cast<RecordingAudio*>(Current().get
 void SetAssetsDir(std::filesystem::path dir) { AssetsDirRef() = std::move(dir); }
 const std::filesystem::path& AssetsDir() { return AssetsDirRef(); }
 
+namespace {
+
+// True when the back end has the clip already or it was loaded from the assets folder.
+bool HaveOrLoad(AudioBackend& b, const std::string& name) {
+    if (b.HasClip(name)) return true;
+    const std::filesystem::path& dir = AssetsDir();
+    if (dir.empty()) return false;
+    for (const char* ext : {".wav", ".ogg"}) {
+        const std::filesystem::path file = dir / (name + ext);
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec) && b.LoadClipFile(name, file)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void EnsureClip(const std::string& name, const std::function<AudioClip()>& make) {
     AudioBackend& b = Backend();
-    if (b.HasClip(name)) return;
-    const std::filesystem::path& dir = AssetsDir();
-    if (!dir.empty()) {
-        for (const char* ext : {".wav", ".ogg"}) {
-            const std::filesystem::path file = dir / (name + ext);
-            std::error_code ec;
-            if (std::filesystem::is_regular_file(file, ec) && b.LoadClipFile(name, file)) return;
-        }
-    }
-    if (!make) return;
+    if (HaveOrLoad(b, name) || !make) return;
     AudioClip clip = make();
     clip.name = name;
     b.AddClip(clip);
+}
+
+void EnsureClip(const std::string& name, const std::function<AudioClip()>& make, double seconds) {
+    AudioBackend& b = Backend();
+    if (HaveOrLoad(b, name) || !make) return;
+    b.AddClipLater(name, seconds, make);
 }
 
 }  // namespace Audio

@@ -97,6 +97,7 @@ private:
     bool destroyed_ = false;     // OnDestroy ran (or was skipped for a component never awake)
     bool layoutWatched_ = false; // the layout pass compares its fields before each pass
     signed char paintKind_ = -1; // painter's cache: -1 unknown, 0 draws nothing, 1 a Graphic
+    signed char hookBits_ = -1;  // which of FixedUpdate and Update the class has; -1 unknown
     std::shared_ptr<LifeCell<Component>> cell_ = std::make_shared<LifeCell<Component>>(LifeCell<Component>{this});
 };
 

@@ -138,7 +138,6 @@ void Engine::FlushDestroyed() {
         // the other nodes going with them.
         for (const NodeRef& ref : nodes)
             if (Node* n = ref.get()) n->dying_ = true;
-        Lifecycle::TreeChanged();
         for (const NodeRef& ref : nodes)
             if (Node* n = ref.get()) Lifecycle::RefreshSubtree(*n);
         for (const NodeRef& ref : nodes)
@@ -269,7 +268,7 @@ void Engine::DontDestroyOnLoad(Node& node) {
     list.erase(it);
     root.scene_ = &persistent_;
     persistent_.roots_.push_back(std::move(owned));
-    Lifecycle::TreeChanged();
+    Lifecycle::OrderChanged(root);
     Lifecycle::RefreshSubtree(root);
 }
 
@@ -293,7 +292,6 @@ Node& Engine::Instantiate(const Node& original, Node* parent, bool worldPosition
         copy->scene_ = &TargetScene();
         TargetScene().roots_.push_back(std::move(copy));
     }
-    Lifecycle::TreeChanged();
     if (worldPositionStays || !parent) {
         const Vec2 ps = ref.ParentFrame().scale;
         if (ps.x != 0.f) ref.rect_.localScale.x = worldScale.x / ps.x;

@@ -19,11 +19,11 @@ void Lifecycle::Refresh(Component& c) {
     const bool want = c.enabled_ && ShouldBeAwake(c);
     if (want && !c.enabledState_) {
         c.enabledState_ = true;
-        TreeChanged();
+        if (Listed(c)) TreeChanged();
         Guarded(c.node_, c.TypeName(), "OnEnable", [&] { c.OnEnable(); });
     } else if (!want && c.enabledState_) {
         c.enabledState_ = false;
-        TreeChanged();
+        if (Listed(c)) TreeChanged();
         Guarded(c.node_, c.TypeName(), "OnDisable", [&] { c.OnDisable(); });
     }
 }
@@ -54,6 +54,19 @@ void Lifecycle::DestroyHooks(Node& n) {
     std::vector<Node*> kids;
     for (auto& ch : n.children_) kids.push_back(ch.get());
     for (Node* ch : kids) DestroyHooks(*ch);
+}
+
+bool Lifecycle::HasListedRunning(const Node& n) {
+    if (!n.activeSelf_ || n.dying_) return false;
+    for (const auto& c : n.components_)
+        if (c->enabledState_ && Listed(*c)) return true;
+    for (const auto& ch : n.children_)
+        if (HasListedRunning(*ch)) return true;
+    return false;
+}
+
+void Lifecycle::OrderChanged(const Node& n) {
+    if (HasListedRunning(n)) TreeChanged();
 }
 
 void Lifecycle::CollectRunning(Node& n, std::vector<Component*>& out) {
@@ -96,7 +109,6 @@ class Plain final : public Component {
 
 }  // namespace
 
-bool Lifecycle::Started(const Component& c) { return c.started_; }
 
 // GCC resolves a virtual member for one object to a plain function address, which tells an
 // override from the base's empty hook without calling it. Elsewhere every hook counts as
@@ -108,21 +120,18 @@ namespace {
 using StepFn = void (*)(Component*, float);
 }  // namespace
 
-bool Lifecycle::HasFixedUpdate(Component& c) {
+int Lifecycle::FindHookBits(Component& c) {
     static Plain plain;
-    static const StepFn base = (StepFn)(plain.*(&Component::FixedUpdate));
-    return (StepFn)(c.*(&Component::FixedUpdate)) != base;
-}
-
-bool Lifecycle::HasUpdate(Component& c) {
-    static Plain plain;
-    static const StepFn base = (StepFn)(plain.*(&Component::Update));
-    return (StepFn)(c.*(&Component::Update)) != base;
+    static const StepFn fixedBase = (StepFn)(plain.*(&Component::FixedUpdate));
+    static const StepFn frameBase = (StepFn)(plain.*(&Component::Update));
+    c.hookBits_ = static_cast<signed char>(((StepFn)(c.*(&Component::FixedUpdate)) != fixedBase ? 1 : 0) |
+                                           ((StepFn)(c.*(&Component::Update)) != frameBase ? 2 : 0));
+    return c.hookBits_;
 }
 #pragma GCC diagnostic pop
 #else
-bool Lifecycle::HasFixedUpdate(Component&) { return true; }
-bool Lifecycle::HasUpdate(Component&) { return true; }
+int Lifecycle::FindHookBits(Component& c) { return c.hookBits_ = 3; }
 #endif
+
 
 }  // namespace eng

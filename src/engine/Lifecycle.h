@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Component.h"
+
 namespace eng {
 
-class Component;
 class Node;
 
 class Lifecycle {
@@ -28,19 +29,27 @@ public:
     // Whether delayed calls of the component may still run (it is not on its way out).
     static bool AcceptsCalls(const Component& c);
 
-    // Counts every change that can alter what CollectRunning gives: a component switched on
-    // or off, a node activated, added, moved, reordered or going away, a component added or
-    // removed. The engine keeps its running list until this moves.
+    // Counts every change that can alter the engine's lists of what to start and call: a
+    // component that has a hook or is yet to start switched on or off (activity, adding,
+    // removing and destroying all come down to that), or such a running component moved to
+    // another place in the tree order. The engine keeps its lists until this moves.
     static std::uint64_t Generation() { return generation_; }
     static void TreeChanged() { ++generation_; }
+    // The subtree of `n` moved in the tree order (a new parent, a new sibling index).
+    static void OrderChanged(const Node& n);
     // Whether the component's class has its own FixedUpdate or Update (the engine's lists of
     // what to call per step and per frame leave out the ones that would do nothing).
-    static bool HasFixedUpdate(Component& c);
-    static bool HasUpdate(Component& c);
-    static bool Started(const Component& c);
+    static bool HasFixedUpdate(Component& c) { return (HookBits(c) & 1) != 0; }
+    static bool HasUpdate(Component& c) { return (HookBits(c) & 2) != 0; }
+    static bool Started(const Component& c) { return c.started_; }
 
 private:
     static bool ShouldBeAwake(const Component& c);
+    static int HookBits(Component& c) { return c.hookBits_ >= 0 ? c.hookBits_ : FindHookBits(c); }
+    static int FindHookBits(Component& c);
+    // Whether the component can be in one of the engine's lists.
+    static bool Listed(Component& c) { return !c.started_ || HookBits(c) != 0; }
+    static bool HasListedRunning(const Node& n);
     static inline std::uint64_t generation_ = 0;
 };
 

@@ -57,7 +57,6 @@ void Node::NoteRectAccess() {
 void Node::ComponentsChanged() {
     lookups_.clear();
     MarkLayoutDirty();
-    Lifecycle::TreeChanged();
 }
 
 void LayoutAccess::CheckNotedRects() {
@@ -122,7 +121,7 @@ void Node::SetSiblingIndex(int index) {
     list->erase(list->begin() + from);
     list->insert(list->begin() + to, std::move(owned));
     MarkLayoutDirty();
-    Lifecycle::TreeChanged();
+    Lifecycle::OrderChanged(*this);
 }
 
 void Node::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -163,7 +162,6 @@ Node& Node::AddChild(std::unique_ptr<Node> child) {
     child->scene_ = nullptr;
     children_.push_back(std::move(child));
     MarkLayoutDirty();
-    Lifecycle::TreeChanged();
     Lifecycle::RefreshSubtree(ref);
     return ref;
 }
@@ -177,7 +175,6 @@ std::unique_ptr<Node> Node::Detach() {
     if (parent_) parent_->MarkLayoutDirty();
     parent_ = nullptr;
     scene_ = nullptr;
-    Lifecycle::TreeChanged();
     Lifecycle::RefreshSubtree(*this);
     return owned;
 }
@@ -220,7 +217,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
         SetWorldPosition(worldPos);
     }
     MarkLayoutDirty();
-    Lifecycle::TreeChanged();
+    Lifecycle::OrderChanged(*this);
     Lifecycle::RefreshSubtree(*this);
 }
 
@@ -234,7 +231,6 @@ void Node::SetActive(bool on) {
     if (activeSelf_ == on) return;
     activeSelf_ = on;
     MarkLayoutDirty();
-    Lifecycle::TreeChanged();
     Lifecycle::RefreshSubtree(*this);
 }
 
@@ -255,7 +251,9 @@ Frame Node::ParentFrame() const { return parent_ ? parent_->WorldFrame() : Canva
 
 Frame Node::WorldFrame() const { return ChildFrame(ParentFrame(), rect_); }
 
-Vec2 Node::Size() const { return LocalSize(rect_, ParentFrame().size); }
+// Sizes do not depend on positions or scales, so only the sizes are carried down (the same
+// sums ChildFrame does for them).
+Vec2 Node::Size() const { return LocalSize(rect_, parent_ ? parent_->Size() : CanvasFrame().size); }
 
 Vec2 Node::WorldPosition() const {
     const Frame pf = ParentFrame();

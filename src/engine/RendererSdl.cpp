@@ -42,6 +42,8 @@ std::string RunKey(std::string_view utf8, int pixelSize) {
 
 }  // namespace
 
+SDL_Rect PixelsOf(const RectF& r) { return ToPixels(r); }
+
 // ---- FontSet
 
 FontSet::FontSet(std::string path) : path_(std::move(path)) {}
@@ -135,6 +137,23 @@ void SdlRenderer::BeginFrame(Color clear) {
     ApplyClip();
     SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(sdl_);
+}
+
+void SdlRenderer::ResetClips() {
+    clips_.clear();
+    ApplyClip();
+}
+
+void SdlRenderer::OverwritePixels(const SDL_Rect& r, Color c) {
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(sdl_, &r);
+}
+
+SizeF SdlRenderer::RunSize(std::string_view utf8, int pixelSize) {
+    if (utf8.empty() || pixelSize < 1) return {};
+    const TextCache::Run* run = RunFor(utf8, ClampSize(pixelSize));
+    return run ? SizeF{static_cast<float>(run->w), static_cast<float>(run->h)} : SizeF{};
 }
 
 void SdlRenderer::ApplyClip() {

@@ -110,6 +110,11 @@ protected:
     void Attach(SDL_Renderer* r);
     void ReleaseTextures() { texts_.Clear(); }
     SDL_Renderer* Sdl() const { return sdl_; }
+    // For a back end that repaints only part of the canvas: the clip stack emptied without
+    // clearing, a plain overwrite of whole pixels, and the drawn size of a text run.
+    void ResetClips();
+    void OverwritePixels(const SDL_Rect& r, Color c);
+    SizeF RunSize(std::string_view utf8, int pixelSize);
 
 private:
     const TextCache::Run* RunFor(std::string_view utf8, int pixelSize);
@@ -125,6 +130,9 @@ private:
     std::unordered_map<std::uint64_t, int> advances_;
     bool loggedPopUnderflow_ = false;
 };
+
+// The whole pixels a rect touches, as the clip stack and the fills take it.
+SDL_Rect PixelsOf(const RectF& r);
 
 // Writes a surface as PNG through a temporary file in the target folder; logs and returns
 // false on failure.

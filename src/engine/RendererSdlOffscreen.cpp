@@ -1,6 +1,15 @@
 // The off-screen back end: SDL's software renderer drawing into a canvas-sized surface. It needs
 // no display, so headless runs can still take screenshots.
-#include <cstring>
+//
+// A frame's drawing calls are kept and carried out when the frame ends, so the canvas always
+// holds a whole frame (a screenshot taken while the next frame is half drawn shows the last
+// one) without copying it. A frame whose calls are those of the last frame draws nothing; one
+// that differs only in a run of calls repaints just the pixels those calls touched: each pixel
+// outside them meets the same calls in the same order as before, so it keeps its value.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/RendererSdl.h"
@@ -8,6 +17,37 @@
 namespace eng::sdl {
 
 namespace {
+
+struct Command {
+    enum class Kind : std::uint8_t { Fill, Stroke, Push, Pop, Text };
+    Kind kind = Kind::Fill;
+    RectF rect;  // of a text: its corner and the size of its run
+    Color color;
+    float thickness = 0;
+    int pixelSize = 0;
+    std::string text;
+    // The clip in force for this call (after it, for a push or pop), as the back end takes it.
+    bool clipped = false;
+    SDL_Rect clip{0, 0, 0, 0};
+
+    bool operator==(const Command& o) const {
+        return kind == o.kind && rect == o.rect && color == o.color && thickness == o.thickness &&
+               pixelSize == o.pixelSize && clipped == o.clipped && clip.x == o.clip.x && clip.y == o.clip.y &&
+               clip.w == o.clip.w && clip.h == o.clip.h && text == o.text;
+    }
+};
+
+constexpr SDL_Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
+// Above this share of the canvas a partial repaint saves nothing worth its bookkeeping.
+constexpr double kWholeShare = 0.6;
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    if (b.w <= 0 || b.h <= 0) return a;
+    SDL_Rect out;
+    SDL_UnionRect(&a, &b, &out);
+    return out;
+}
 
 class OffscreenRenderer final : public SdlRenderer {
 public:
@@ -17,13 +57,11 @@ public:
         ReleaseTextures();
         if (Sdl()) SDL_DestroyRenderer(Sdl());
         if (canvas_) SDL_FreeSurface(canvas_);
-        if (lastFrame_) SDL_FreeSurface(lastFrame_);
     }
 
     bool Init(std::string& error) {
         canvas_ = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        lastFrame_ = SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Renderer* r = canvas_ && lastFrame_ ? SDL_CreateSoftwareRenderer(canvas_) : nullptr;
+        SDL_Renderer* r = canvas_ ? SDL_CreateSoftwareRenderer(canvas_) : nullptr;
         if (!r) {
             error = std::string("cannot make the off-screen canvas: ") + SDL_GetError();
             return false;
@@ -32,15 +70,51 @@ public:
         return true;
     }
 
+    void BeginFrame(Color clear) override {
+        clear_ = clear;
+        next_.clear();
+        clips_.clear();
+    }
+    void FillRect(const RectF& r, Color c) override {
+        // The back end's stroke is made of fills: while replaying they go straight through.
+        if (replaying_) return SdlRenderer::FillRect(r, c);
+        Add({Command::Kind::Fill, r, c});
+    }
+    void StrokeRect(const RectF& r, Color c, float thickness) override {
+        Command cmd{Command::Kind::Stroke, r, c};
+        cmd.thickness = thickness;
+        Add(std::move(cmd));
+    }
+    void PushClip(const RectF& r) override {
+        const SDL_Rect next = PixelsOf(r);
+        const SDL_Rect outer = clips_.empty() ? kCanvas : clips_.back();
+        SDL_Rect both{0, 0, 0, 0};
+        if (!SDL_IntersectRect(&outer, &next, &both)) both = {0, 0, 0, 0};
+        clips_.push_back(both);
+        Add({Command::Kind::Push, r});
+    }
+    void PopClip() override {
+        if (clips_.empty()) {
+            SdlRenderer::PopClip();  // tells of the unmatched pop as drawing at once would
+            return;
+        }
+        clips_.pop_back();
+        Add({Command::Kind::Pop});
+    }
+    void DrawText(float x, float y, std::string_view utf8, int pixelSize, Color c) override {
+        // The run is made (or found) now, as drawing at once would, which also gives its size.
+        const SizeF size = RunSize(utf8, pixelSize);
+        Command cmd{Command::Kind::Text, {x, y, size.w, size.h}, c};
+        cmd.pixelSize = pixelSize;
+        cmd.text = std::string(utf8);
+        Add(std::move(cmd));
+    }
+
     void EndFrame() override {
+        Paint();
         SDL_RenderFlush(Sdl());
-        // Kept apart so a screenshot taken while the next frame is half drawn shows a whole one.
-        SDL_LockSurface(canvas_);
-        SDL_LockSurface(lastFrame_);
-        std::memcpy(lastFrame_->pixels, canvas_->pixels,
-                    static_cast<std::size_t>(canvas_->pitch) * static_cast<std::size_t>(canvas_->h));
-        SDL_UnlockSurface(lastFrame_);
-        SDL_UnlockSurface(canvas_);
+        shown_.swap(next_);
+        shownClear_ = clear_;
         haveFrame_ = true;
     }
 
@@ -49,13 +123,83 @@ public:
             Log::Error("cannot write the screenshot " + path + ": no frame has been drawn yet");
             return false;
         }
-        return SaveSurfacePng(lastFrame_, path);
+        return SaveSurfacePng(canvas_, path);
     }
 
 private:
+    void Add(Command c) {
+        c.clipped = !clips_.empty();
+        if (c.clipped) c.clip = clips_.back();
+        next_.push_back(std::move(c));
+    }
+
+    // The canvas pixels a call may change (none for clip changes and fully clipped calls).
+    static SDL_Rect Touched(const Command& c) {
+        const RectF& r = c.rect;
+        if (c.kind == Command::Kind::Push || c.kind == Command::Kind::Pop) return {0, 0, 0, 0};
+        if (!(r.w > 0) || !(r.h > 0)) return {0, 0, 0, 0};
+        SDL_Rect px = PixelsOf(r);
+        // A pixel of margin: the back end's own rounding of float corners stays inside.
+        px = {px.x - 1, px.y - 1, px.w + 2, px.h + 2};
+        const SDL_Rect limit = c.clipped ? c.clip : kCanvas;
+        SDL_Rect out{0, 0, 0, 0};
+        if (!SDL_IntersectRect(&px, &limit, &out)) return {0, 0, 0, 0};
+        return out;
+    }
+
+    // The pixels that can differ from the frame on the canvas: the calls between the longest
+    // common beginning and end of the two frames' lists.
+    SDL_Rect Changed() {
+        const std::size_t o = shown_.size(), n = next_.size();
+        std::size_t head = 0;
+        while (head < o && head < n && shown_[head] == next_[head]) ++head;
+        std::size_t tail = 0;
+        while (tail < o - head && tail < n - head && shown_[o - 1 - tail] == next_[n - 1 - tail]) ++tail;
+        SDL_Rect area{0, 0, 0, 0};
+        for (std::size_t i = head; i < o - tail; ++i) area = Union(area, Touched(shown_[i]));
+        for (std::size_t i = head; i < n - tail; ++i) area = Union(area, Touched(next_[i]));
+        return area;
+    }
+
+    void Paint() {
+        // A clear that is not opaque is left to the back end's own clearing, as is a first frame.
+        const bool whole = !haveFrame_ || !(clear_ == shownClear_) || clear_.a != 255;
+        SDL_Rect area = whole ? kCanvas : Changed();
+        if (area.w <= 0 || area.h <= 0) return;  // nothing on the canvas would change
+        if (whole || static_cast<double>(area.w) * area.h > kWholeShare * kCanvasWidth * kCanvasHeight) {
+            SdlRenderer::BeginFrame(clear_);
+            Replay();
+            ResetClips();  // pushes the frame left open end with it, as a new frame would
+            return;
+        }
+        ResetClips();
+        OverwritePixels(area, clear_);
+        SdlRenderer::PushClip({static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
+                               static_cast<float>(area.h)});
+        Replay();
+        ResetClips();
+    }
+
+    void Replay() {
+        replaying_ = true;
+        for (const Command& c : next_) {
+            switch (c.kind) {
+                case Command::Kind::Fill: SdlRenderer::FillRect(c.rect, c.color); break;
+                case Command::Kind::Stroke: SdlRenderer::StrokeRect(c.rect, c.color, c.thickness); break;
+                case Command::Kind::Push: SdlRenderer::PushClip(c.rect); break;
+                case Command::Kind::Pop: SdlRenderer::PopClip(); break;
+                case Command::Kind::Text: SdlRenderer::DrawText(c.rect.x, c.rect.y, c.text, c.pixelSize, c.color); break;
+            }
+        }
+        replaying_ = false;
+    }
+
     SDL_Surface* canvas_ = nullptr;
-    SDL_Surface* lastFrame_ = nullptr;
+    std::vector<Command> shown_, next_;  // the calls of the frame on the canvas, of the one being made
+    std::vector<SDL_Rect> clips_;        // the clip stack of the frame being made
+    Color clear_, shownClear_;
     bool haveFrame_ = false;
+    bool replaying_ = false;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/MyTool.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "runs/MapManager.h"
@@ -105,9 +106,19 @@ void Panel_main::LoadMapAndQuYuList() {
     }
     quyu_text_up->text = currQuYu ? GetQuYuShowText(*currQuYu) : std::string();
     // A slot whose region is gone from the catalogue shows its map without points.
-    if (currQuYu) MapManager::CreateTanSuoObjListByQuYuObj(currQuYu);
+    if (currQuYu) SpawnPoints();
     LoadCurrYaoSuMessage();
     LoadXiaoXiListShow();
+}
+
+// The spawn saves the point list; when that write fails the player has already been told by the
+// save dialog, and the hub must still show the points it holds in memory.
+void Panel_main::SpawnPoints() {
+    try {
+        MapManager::CreateTanSuoObjListByQuYuObj(currQuYu);
+    } catch (const std::exception& e) {
+        eng::Log::Warning(std::string("区域目标刷新后未能保存：") + e.what());
+    }
 }
 
 void Panel_main::AddAreaRow(const std::string& label, const Ref<Map::QuYu>& target) {

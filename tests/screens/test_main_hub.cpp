@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/Files.h"
 #include "engine/Image.h"
 #include "engine/ui/Slider.h"
 #include "progression/UserManager.h"
@@ -72,6 +73,16 @@ TEST_F(HubView, ANewSlotShowsItsMapRegionBarsAndPoints) {
     EXPECT_FALSE(Shown(kArea + "btn_beginTanSuo"));
     EXPECT_EQ(TextAt(kArea + "btn_changeView/Text"), "<color=blue>消息视图</color>");
     EXPECT_FALSE(Shown(kHub + "Image_Menu"));
+}
+
+TEST_F(HubView, ASlotThatCannotBeWrittenStillShowsTheSpawnedPoints) {
+    // Every write fails: the spawn's save shows its dialog, and the hub goes on with what it holds.
+    eng::Files::SetWriteFaultHookForTest([](const eng::Files::Path&, std::size_t) { return false; });
+    EnterMain();
+    eng::Files::SetWriteFaultHookForTest(nullptr);
+    EXPECT_FALSE(Rows(kPoints).empty());
+    EXPECT_EQ(TextAt(kArea + "comText_down"), "<color=#5B5B5B>没选中任何目标</color>");
+    EXPECT_TRUE(Shown("Canvas/Panel_showMessage")) << "the player is told the save failed";
 }
 
 TEST_F(HubView, APlayerOnAMapTheCatalogueLacksGetsAnEmptyHubNotACrash) {

@@ -1,0 +1,100 @@
+// The off-screen canvas repaints only what a frame changed: after any change the picture must
+// be exactly the one a renderer drawing that frame from nothing makes.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Png.h"
+#include "engine/Renderer.h"
+#include "test_platform_util.h"
+
+namespace {
+
+using Frame = std::function<void(eng::Renderer&)>;
+
+std::unique_ptr<eng::Renderer> Offscreen() {
+    eng::RendererOptions opts;
+    opts.kind = eng::RendererKind::Offscreen;
+    std::string error;
+    auto r = eng::CreateRenderer(opts, error);
+    EXPECT_TRUE(r) << error;
+    return r;
+}
+
+eng::RgbaImage Shot(eng::Renderer& r, const std::string& name) {
+    const std::string png = (testutil::FreshDir("repaint") / (name + ".png")).string();
+    EXPECT_TRUE(r.SaveScreenshot(png));
+    eng::RgbaImage img;
+    std::string error;
+    EXPECT_TRUE(eng::LoadPng(png, img, error)) << error;
+    return img;
+}
+
+void Draw(eng::Renderer& r, const Frame& f, eng::Color clear = {20, 30, 60, 255}) {
+    r.BeginFrame(clear);
+    f(r);
+    r.EndFrame();
+}
+
+// A screen-like frame: a panel, a clipped list of rows with labels, a dimmer and a dialog.
+Frame Screen(int selected, float scroll, const std::string& title, bool dialog, int rows = 12) {
+    return [=](eng::Renderer& r) {
+        r.FillRect({0, 0, 1080, 1920}, {236, 226, 204, 255});
+        r.DrawText(40.5f, 30.25f, title, 56, {60, 44, 30, 255});
+        r.PushClip({40, 200, 1000, 1200});
+        for (int i = 0; i < rows; ++i) {
+            const float y = 200 + i * 110 - scroll;
+            r.FillRect({40, y, 1000, 100}, i == selected ? eng::Color{250, 200, 120, 255} : eng::Color{214, 190, 150, 255});
+            r.StrokeRect({40, y, 1000, 100}, {120, 90, 60, 255}, 4);
+            r.DrawText(70, y + 30, "第" + std::to_string(i + 1) + "行 灵匣", 36, {60, 44, 30, 230});
+        }
+        r.PopClip();
+        if (dialog) {
+            r.FillRect({0, 0, 1080, 1920}, {0, 0, 0, 150});
+            r.FillRect({140, 700, 800, 500}, {245, 238, 222, 240});
+            r.DrawText(200, 760, "确定要出售吗？", 44, {200, 40, 40, 255});
+        }
+    };
+}
+
+TEST(OffscreenRepaint, EveryChangedFrameLooksAsIfDrawnWhole) {
+    struct Step {
+        const char* what;
+        Frame frame;
+        eng::Color clear{20, 30, 60, 255};
+    };
+    const std::vector<Step> steps = {
+        {"first", Screen(2, 0, "背包", false)},
+        {"same again", Screen(2, 0, "背包", false)},
+        {"another row selected", Screen(5, 0, "背包", false)},
+        {"title text changed", Screen(5, 0, "背包 (3)", false)},
+        {"scrolled by a fraction", Screen(5, 37.5f, "背包 (3)", false)},
+        {"a row fewer", Screen(5, 37.5f, "背包 (3)", false, 11)},
+        {"dimmer and dialog over it", Screen(5, 37.5f, "背包 (3)", true, 11)},
+        {"dialog closed", Screen(5, 37.5f, "背包 (3)", false, 11)},
+        {"only a clip changed", [](eng::Renderer& r) {
+             Screen(5, 37.5f, "背包 (3)", false, 11)(r);
+             r.PushClip({100, 100, 50, 50});
+             r.FillRect({0, 0, 300, 300}, {0, 255, 0, 128});
+             r.PopClip();
+         }},
+        {"another clear colour", Screen(1, 0, "背包", false), {0, 0, 0, 255}},
+    };
+    auto kept = Offscreen();
+    ASSERT_TRUE(kept);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(steps[i].what);
+        Draw(*kept, steps[i].frame, steps[i].clear);
+        auto fresh = Offscreen();
+        ASSERT_TRUE(fresh);
+        Draw(*fresh, steps[i].frame, steps[i].clear);
+        const eng::RgbaImage a = Shot(*kept, "kept" + std::to_string(i));
+        const eng::RgbaImage b = Shot(*fresh, "fresh" + std::to_string(i));
+        ASSERT_EQ(a.width, b.width);
+        EXPECT_TRUE(a.rgba == b.rgba) << "the repainted canvas differs from a whole drawing";
+    }
+}
+
+}  // namespace
