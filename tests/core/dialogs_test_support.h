@@ -1,6 +1,5 @@
-// A live scene for the dialog, control and audio tests: a canvas holding one test screen (with
-// a button of its own) and the common dialogs as its siblings, clicks made the way the harness
-// and a player make them, and a fresh recording sound back end.
+// A live scene for the dialog, control and audio tests: the shared screen scene with one test
+// screen (with a button of its own) under the common dialogs.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/Pointer.h"
 #include "engine/Text.h"
+#include "support/ScreenScene.h"
 
 namespace uitest {
 
@@ -30,77 +30,27 @@ public:
     TestScreen() = default;
 };
 
-class UiScene : public ::testing::Test {
+// The base scene with a test screen of its own under everything else, and no player record.
+class UiScene : public testsupport::ScreenScene {
 protected:
     void SetUp() override {
-        eng::Log::SetEcho(false);
-        eng::Log::ClearRecent();
-        eng::Audio::Use(nullptr);
-        AudioManager::ForgetForTest();
         CunDangManager::currUserObj = nullptr;
-        e_.RegisterScene("Main", [this](eng::Scene& s) {
-            canvas_ = &s.CreateRoot("Canvas");
-            canvas_->rect().StretchToParent();
-            eng::Node& screenNode = uikit::Fill(*canvas_, "Panel_test");
+        // The test screen and its button come first, under what the test places.
+        build_ = [this, extra = std::move(build_)](eng::Node& canvas) {
+            eng::Node& screenNode = uikit::Fill(canvas, "Panel_test");
             screen_ = &screenNode.AddComponent<TestScreen>();
             uikit::ButtonNode(screenNode, "btn_under", 100.f, 600.f, 880.f, 900.f, "下面")
                 .GetComponent<eng::Button>()
                 ->onClick.AddListener([this] { ++underClicks_; });
-            if (build_) build_(*canvas_);
-            PlaceCommonDialogs(*canvas_);
-        });
-        e_.StartScene("Main");
+            if (extra) extra(canvas);
+        };
+        ScreenScene::SetUp();
     }
     void TearDown() override {
         CunDangManager::currUserObj = nullptr;
-        AudioManager::ForgetForTest();
-        eng::Log::SetEcho(true);
+        ScreenScene::TearDown();
     }
 
-    // Clicks the middle of the node as the harness does: false when it is hidden, covered or
-    // takes no clicks.
-    bool Click(const std::string& path) {
-        eng::Node* n = e_.FindPath(path);
-        if (!n || !n->activeInHierarchy()) return false;
-        const eng::RectF r = n->WorldRect();
-        const float x = r.x + r.w / 2, y = r.y + r.h / 2;
-        const auto roots = e_.DrawRoots();
-        if (eng::PointerRouter::HitTest(roots, x, y).node != n) return false;
-        e_.pointer().Click(roots, x, y);
-        return true;
-    }
-    void Frame() { e_.Tick(eng::kHeadlessFrameUs); }
-    void RunSeconds(double s) {
-        const eng::Micros end = e_.clock().FrameTimeUs() + eng::SecondsToMicros(s);
-        while (e_.clock().FrameTimeUs() < end) Frame();
-    }
-    bool Shown(const std::string& path) {
-        eng::Node* n = e_.FindPath(path);
-        return n && n->activeInHierarchy();
-    }
-    std::string TextAt(const std::string& path) {
-        eng::Node* n = e_.FindPath(path);
-        const auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
-        return t ? t->text : "<no label at " + path + ">";
-    }
-    static bool Logged(eng::LogType type, const std::string& part) {
-        for (const auto& [t, m] : eng::Log::Recent())
-            if (t == type && m.find(part) != std::string::npos) return true;
-        return false;
-    }
-    template <class T>
-    T& Get(const std::string& path) {
-        eng::Node* n = e_.FindPath(path);
-        if (!n) throw std::runtime_error("no node " + path);
-        T* c = n->GetComponent<T>();
-        if (!c) throw std::runtime_error("no such component at " + path);
-        return *c;
-    }
-
-    // Extra nodes for the canvas, placed before the dialogs.
-    std::function<void(eng::Node&)> build_;
-    eng::Engine e_;
-    eng::Node* canvas_ = nullptr;
     TestScreen* screen_ = nullptr;
     int underClicks_ = 0;
 };

@@ -26,6 +26,7 @@
 #include "progression/progression_test_support.h"
 #include "screens/Panel_BaoGuo.h"
 #include "screens/Panel_Goods.h"
+#include "support/ScreenScene.h"
 
 namespace bagtest {
 
@@ -53,7 +54,7 @@ inline std::string Tab(const std::string& caption) {
     return kBag + "comButtonGroup/<no tab " + caption + ">";
 }
 
-class BagScene : public ::testing::Test {
+class BagScene : public testsupport::ScreenScene {
 protected:
     void SetUp() override {
         dir_ = testutil::FreshDir("screens");
@@ -63,26 +64,18 @@ protected:
         CunDangManager::currUserObj = progtest::NewLevel6User();
         progtest::GiveEmptyLists();
         BaseManager::LoadBaseMessage();
-        eng::Log::SetEcho(false);
-        eng::Log::ClearRecent();
-        eng::Audio::Use(nullptr);
-        AudioManager::ForgetForTest();
-        e_.RegisterScene("Main", [](eng::Scene& s) {
-            eng::Node& canvas = s.CreateRoot("Canvas");
-            canvas.rect().StretchToParent();
+        build_ = [](eng::Node& canvas) {
             AudioManager::Create(&canvas);
             uikit::Fill(canvas, "Panel_main").AddComponent<Opener>();
             BuildPanel_BaoGuo(canvas);
             BuildPanel_Goods(canvas);
-            PlaceCommonDialogs(canvas);
-        });
-        e_.StartScene("Main");
+        };
+        ScreenScene::SetUp();
     }
     void TearDown() override {
-        AudioManager::ForgetForTest();
+        ScreenScene::TearDown();
         progtest::ResetLiveState();
         eng::Files::SetDataDir({});
-        eng::Log::SetEcho(true);
     }
 
     // ---- the live state --------------------------------------------------------------------
@@ -164,56 +157,15 @@ protected:
         BagScroll().SetVerticalNormalizedPosition(0.f);
         Frame();
     }
-    int Plays(AudioManager::YinXiao y) {
-        int n = 0;
-        for (const std::string& p : eng::Audio::Recording()->Played()) n += p == AudioManager::ClipOf(y);
-        return n;
-    }
 
-    // Clicks the middle of the node as the harness does: false when it is hidden or covered.
-    bool Click(const std::string& path) {
-        eng::Node* n = e_.FindPath(path);
-        if (!n || !n->activeInHierarchy()) return false;
-        const eng::RectF r = n->WorldRect();
-        const float x = r.x + r.w / 2, y = r.y + r.h / 2;
-        const auto roots = e_.DrawRoots();
-        if (eng::PointerRouter::HitTest(roots, x, y).node != n) return false;
-        e_.pointer().Click(roots, x, y);
-        return true;
-    }
     bool ClickRow(int i) {
         eng::Node* row = e_.FindPath(kRows)->GetChild(i);
-        if (!row) return false;
-        const eng::RectF r = row->WorldRect();
-        const auto roots = e_.DrawRoots();
-        const float x = r.x + r.w / 2, y = r.y + r.h / 2;
-        if (!row->activeInHierarchy() || eng::PointerRouter::HitTest(roots, x, y).node != row) return false;
-        e_.pointer().Click(roots, x, y);
-        return true;
+        return row && ClickNode(*row);
     }
     bool Answer(bool sure) { return Click(kSure + (sure ? "comButton1" : "comButton2")); }
     std::string Question() { return TextAt(kSure + "comScrollText/Viewport/Content"); }
-    void Frame() { e_.Tick(eng::kHeadlessFrameUs); }
-    bool Shown(const std::string& path) {
-        eng::Node* n = e_.FindPath(path);
-        return n && n->activeInHierarchy();
-    }
-    std::string TextAt(const std::string& path) {
-        eng::Node* n = e_.FindPath(path);
-        const auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
-        return t ? t->text : "<no label at " + path + ">";
-    }
-    template <class T>
-    T& Get(const std::string& path) {
-        eng::Node* n = e_.FindPath(path);
-        if (!n) throw std::runtime_error("no node " + path);
-        T* c = n->GetComponent<T>();
-        if (!c) throw std::runtime_error("no such component at " + path);
-        return *c;
-    }
 
     fs::path dir_;
-    eng::Engine e_;
     int bagCallbacks_ = 0;
 };
 

@@ -136,19 +136,9 @@ protected:
     bool ClickRow(int index) {
         Frame();
         eng::Node* c = e_.FindPath(kRows);
-        if (!c || index >= c->ChildCount()) return false;
-        const eng::RectF r = c->GetChild(index)->WorldRect();
-        const auto roots = e_.DrawRoots();
-        if (eng::PointerRouter::HitTest(roots, r.x + r.w / 2, r.y + r.h / 2).node != c->GetChild(index)) return false;
-        e_.pointer().Click(roots, r.x + r.w / 2, r.y + r.h / 2);
-        return true;
+        return c && index < c->ChildCount() && ClickNode(*c->GetChild(index));
     }
     Panel_ZhiZao_JinDu& Bar() { return Get<Panel_ZhiZao_JinDu>(kBar); }
-    int Plays(const std::string& clip) {
-        int n = 0;
-        for (const std::string& p : eng::Audio::Recording()->Played()) n += p == clip;
-        return n;
-    }
     void Script(std::initializer_list<double> values) {
         for (double v : values) random_->Push(v);
     }

@@ -133,7 +133,7 @@ TEST_F(FlightScreen, WithoutTheEnergyTheFlightIsRefused) {
     ASSERT_TRUE(Click(Row(kFly, 0) + "Image_doSelect"));
     Frame();
     EXPECT_EQ(Toast(), Red("能量不足，需要<color=blue>180</color>点能量"));
-    EXPECT_EQ(CountPlayed(AudioManager::YinXiao::点击), 1);
+    EXPECT_EQ(Plays(AudioManager::YinXiao::点击), 1);
     RunSeconds(3.5);
     EXPECT_EQ(Place(), "艾尔文森林/明镜湖 179");
 }

@@ -310,11 +310,11 @@ TEST_F(SuiCongListScreen, ARowOpensTheFollowerWithAPageTurnAndNothingBreaksWitho
     FuseBrain(500);
     AddFollower("秃鹫", "阿一");
     Open();
-    const int turns = CountPlayed(AudioManager::YinXiao::翻书);
+    const int turns = Plays(AudioManager::YinXiao::翻书);
     const eng::RectF r = e_.FindPath(Row(0) + "comText_showContent")->WorldRect();
     e_.pointer().Click(e_.DrawRoots(), r.x + 10.f, r.y + r.h / 2);
     Frame();
-    EXPECT_EQ(CountPlayed(AudioManager::YinXiao::翻书), turns + 1);
+    EXPECT_EQ(Plays(AudioManager::YinXiao::翻书), turns + 1);
     EXPECT_TRUE(Shown(kScreen));
     EXPECT_FALSE(Logged(eng::LogType::Exception, ""));
 }

@@ -110,13 +110,6 @@ protected:
                 if (f && f->GuaiWuObj && f->GuaiWuObj->Id == id) return f;
         return nullptr;
     }
-    static std::vector<std::string> Played() { return eng::Audio::Recording()->Played(); }
-    static std::string Clip(AudioManager::YinXiao y) { return AudioManager::ClipOf(y); }
-    static int CountPlayed(AudioManager::YinXiao y) {
-        int n = 0;
-        for (const auto& c : Played()) n += c == Clip(y) ? 1 : 0;
-        return n;
-    }
 
     // The toast's text while it shows, "" when hidden.
     std::string Toast() { return Shown("Canvas/Image_Waring") ? TextAt("Canvas/Image_Waring/comText") : ""; }

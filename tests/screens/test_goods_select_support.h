@@ -33,6 +33,7 @@
 #include "screens/Panel_GoodsSelect_one.h"
 #include "screens/Panel_SureGoodsNeedForm.h"
 #include "screens/Panel_TiJiaoCaiLiao.h"
+#include "support/ScreenScene.h"
 
 namespace selecttest {
 
@@ -54,7 +55,7 @@ public:
     Opener() = default;
 };
 
-class PickerScene : public ::testing::Test {
+class PickerScene : public testsupport::ScreenScene {
 protected:
     void SetUp() override {
         eng::Files::SetDataDir(testutil::FreshDir("goods-select"));
@@ -63,13 +64,7 @@ protected:
         CunDangManager::currUserObj = progtest::NewLevel6User();
         progtest::GiveEmptyLists();
         BaseManager::LoadBaseMessage();
-        eng::Log::SetEcho(false);
-        eng::Log::ClearRecent();
-        eng::Audio::Use(nullptr);
-        AudioManager::ForgetForTest();
-        e_.RegisterScene("Main", [](eng::Scene& s) {
-            eng::Node& canvas = s.CreateRoot("Canvas");
-            canvas.rect().StretchToParent();
+        build_ = [](eng::Node& canvas) {
             AudioManager::Create(&canvas);
             uikit::Fill(canvas, "Panel_main").AddComponent<Opener>();
             BuildPanel_GoodsSelect_one(canvas);
@@ -77,15 +72,13 @@ protected:
             BuildPanel_SureGoodsNeedForm(canvas);
             BuildPanel_TiJiaoCaiLiao(canvas);
             BuildPanel_Goods(canvas);
-            PlaceCommonDialogs(canvas);
-        });
-        e_.StartScene("Main");
+        };
+        ScreenScene::SetUp();
     }
     void TearDown() override {
-        AudioManager::ForgetForTest();
+        ScreenScene::TearDown();
         progtest::ResetLiveState();
         eng::Files::SetDataDir({});
-        eng::Log::SetEcho(true);
     }
 
     // ---- the live state --------------------------------------------------------------------
@@ -166,41 +159,7 @@ protected:
         ASSERT_TRUE(Click(kCount + "comButton1"));
         Frame();
     }
-    int Plays(AudioManager::YinXiao y) {
-        int n = 0;
-        for (const std::string& p : eng::Audio::Recording()->Played()) n += p == AudioManager::ClipOf(y);
-        return n;
-    }
-    bool Click(const std::string& path) {
-        eng::Node* n = e_.FindPath(path);
-        if (!n || !n->activeInHierarchy()) return false;
-        const eng::RectF r = n->WorldRect();
-        const float x = r.x + r.w / 2, y = r.y + r.h / 2;
-        const auto roots = e_.DrawRoots();
-        if (eng::PointerRouter::HitTest(roots, x, y).node != n) return false;
-        e_.pointer().Click(roots, x, y);
-        return true;
-    }
-    void Frame() { e_.Tick(eng::kHeadlessFrameUs); }
-    bool Shown(const std::string& path) {
-        eng::Node* n = e_.FindPath(path);
-        return n && n->activeInHierarchy();
-    }
-    std::string TextAt(const std::string& path) {
-        eng::Node* n = e_.FindPath(path);
-        const auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
-        return t ? t->text : "<no label at " + path + ">";
-    }
-    template <class T>
-    T& Get(const std::string& path) {
-        eng::Node* n = e_.FindPath(path);
-        if (!n) throw std::runtime_error("no node " + path);
-        T* c = n->GetComponent<T>();
-        if (!c) throw std::runtime_error("no such component at " + path);
-        return *c;
-    }
 
-    eng::Engine e_;
 };
 
 // The toast text of a red warning.

@@ -243,7 +243,7 @@ TEST_F(LiLianDuiHuanScreen, ASkillSwapPaysOnChoosingAndSavesWithTheSwap) {
     EXPECT_EQ(stored->GuaiWuObj->GSkillList_BeiDong->back()->SkillName_base, g.GSkillList_BeiDong->back()->SkillName_base);
     EXPECT_EQ(refreshes_, 1);
     EXPECT_FALSE(Shown(kScreen));
-    EXPECT_EQ(CountPlayed(AudioManager::YinXiao::打造), 1);
+    EXPECT_EQ(Plays(AudioManager::YinXiao::打造), 1);
 }
 
 TEST_F(LiLianDuiHuanScreen, AnActiveIsOfferedRelatedActivesItLacksOrPassivesOnly) {

@@ -140,15 +140,7 @@ protected:
     }
 
     // Clicks a node that has no path of its own (pooled rows are named after their resource).
-    bool ClickNode(eng::Node* n) {
-        if (!n || !n->activeInHierarchy()) return false;
-        const eng::RectF r = n->WorldRect();
-        const float x = r.x + r.w / 2, y = r.y + r.h / 2;
-        const auto roots = e_.DrawRoots();
-        if (eng::PointerRouter::HitTest(roots, x, y).node != n) return false;
-        e_.pointer().Click(roots, x, y);
-        return true;
-    }
+    bool ClickNode(eng::Node* n) { return n && ScreenScene::ClickNode(*n); }
 
     eng::Node& PickerRows() { return *e_.FindPath(kPickerRows); }
     // Chooses the picker's row at that index with its choose button.

@@ -74,11 +74,6 @@ protected:
         Frame();
         ASSERT_TRUE(Shown(kHint));
     }
-    int Plays(const std::string& clip) {
-        int n = 0;
-        for (const std::string& p : eng::Audio::Recording()->Played()) n += p == clip;
-        return n;
-    }
     int ended_ = 0;
 };
 

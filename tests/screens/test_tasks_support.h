@@ -24,6 +24,7 @@
 #include "screens/Panel_ShuoMing.h"
 #include "screens/Panel_WorkList.h"
 #include "support/Pictures.h"
+#include "support/ScreenScene.h"
 
 namespace taskstest {
 
@@ -36,7 +37,7 @@ inline const std::string kHandIn = kList + "Image_oneWork/comButton";
 inline const std::string kTabs = kList + "comButtonGroup/";
 inline const std::string kMessage = "Canvas/Panel_showMessage/Canvas/Image_content/";
 
-class MainScene : public ::testing::Test {
+class MainScene : public testsupport::ScreenScene {
 protected:
     void SetUp() override {
         dir_ = testutil::FreshDir("screens");
@@ -49,26 +50,18 @@ protected:
         CunDangManager::currBuJianList = NewList<Ref<BuJian>>();
         CunDangManager::currWorkList = NewList<Ref<Work>>();
         BaseManager::LoadBaseMessage();
-        eng::Log::SetEcho(false);
-        eng::Log::ClearRecent();
-        eng::Audio::Use(nullptr);
-        AudioManager::ForgetForTest();
-        e_.RegisterScene("Main", [](eng::Scene& s) {
-            eng::Node& canvas = s.CreateRoot("Canvas");
-            canvas.rect().StretchToParent();
+        build_ = [](eng::Node& canvas) {
             AudioManager::Create(&canvas);
             BuildPanel_WorkList(canvas);
             BuildPanel_ShuoMing(canvas);
-            PlaceCommonDialogs(canvas);
-        });
-        e_.StartScene("Main");
+        };
+        ScreenScene::SetUp();
     }
     void TearDown() override {
-        AudioManager::ForgetForTest();
+        ScreenScene::TearDown();
         progtest::ResetLiveState();
         CunDangManager::currWorkList = nullptr;
         eng::Files::SetDataDir({});
-        eng::Log::SetEcho(true);
     }
 
     // A task as the task file holds it; kills and needs are added by the test.
@@ -127,52 +120,14 @@ protected:
         eng::Node* tab = e_.FindPath(kTabs.substr(0, kTabs.size() - 1))->GetChild(i);
         return tab->Find("Text")->GetComponent<eng::Text>()->text;
     }
-    int Plays(AudioManager::YinXiao y) {
-        int n = 0;
-        for (const std::string& p : eng::Audio::Recording()->Played()) n += p == AudioManager::ClipOf(y);
-        return n;
-    }
 
-    // Clicks the middle of the node as the harness does: false when it is hidden or covered.
-    bool ClickNode(eng::Node& n) {
-        if (!n.activeInHierarchy()) return false;
-        const eng::RectF r = n.WorldRect();
-        const float x = r.x + r.w / 2, y = r.y + r.h / 2;
-        const auto roots = e_.DrawRoots();
-        if (eng::PointerRouter::HitTest(roots, x, y).node != &n) return false;
-        e_.pointer().Click(roots, x, y);
-        return true;
-    }
-    bool Click(const std::string& path) {
-        eng::Node* n = e_.FindPath(path);
-        return n && ClickNode(*n);
-    }
-    void Frame() { e_.Tick(eng::kHeadlessFrameUs); }
     // Draws the scene off-screen into a PNG in a test folder and reads it back.
     eng::RgbaImage Shoot(const std::string& name) { return testsupport::Shoot(e_, testutil::FreshDir("screen-pictures"), name); }
     static int CountPixels(const eng::RgbaImage& img, eng::RectF r, bool (*match)(eng::Color)) {
         return testsupport::Count(img, r, match);
     }
-    bool Shown(const std::string& path) {
-        eng::Node* n = e_.FindPath(path);
-        return n && n->activeInHierarchy();
-    }
-    std::string TextAt(const std::string& path) {
-        eng::Node* n = e_.FindPath(path);
-        const auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
-        return t ? t->text : "<no label at " + path + ">";
-    }
-    template <class T>
-    T& Get(const std::string& path) {
-        eng::Node* n = e_.FindPath(path);
-        if (!n) throw std::runtime_error("no node " + path);
-        T* c = n->GetComponent<T>();
-        if (!c) throw std::runtime_error("no such component at " + path);
-        return *c;
-    }
 
     fs::path dir_;
-    eng::Engine e_;
     int callbacks_ = 0;
 };
 

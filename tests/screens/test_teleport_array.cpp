@@ -24,7 +24,7 @@ TEST_F(TeleportArray, ItCostsTwoWalksPaidOnArrivalAfterThreeSeconds) {
     Use("西部荒野_贾森农场");
     EXPECT_EQ(TextAt(kPicture + "/Canvas/Image_content/showTitle"), "魔法传送");
     EXPECT_EQ(TextAt(kPicture + "/Canvas/Image_content/showText").rfind("     随着一阵强烈的魔法波动", 0), 0u);
-    EXPECT_EQ(CountPlayed(AudioManager::YinXiao::传送), 1);
+    EXPECT_EQ(Plays(AudioManager::YinXiao::传送), 1);
     RunSeconds(2.9);
     EXPECT_EQ(Place(), "艾尔文森林/明镜湖 60");
     RunSeconds(0.2);
@@ -52,10 +52,10 @@ TEST_F(TeleportArray, ARefusedArrayShowsItsToastAndChangesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
         Me().UNengLiang_curr = c.energy;
-        const int clicks = CountPlayed(AudioManager::YinXiao::点击);
+        const int clicks = Plays(AudioManager::YinXiao::点击);
         Use(c.target);
         EXPECT_EQ(Toast(), Red(c.toast));
-        EXPECT_EQ(CountPlayed(AudioManager::YinXiao::点击) - clicks, c.clicks);
+        EXPECT_EQ(Plays(AudioManager::YinXiao::点击) - clicks, c.clicks);
         EXPECT_FALSE(Shown(kPicture));
         RunSeconds(3.5);
         EXPECT_EQ(Place(), "艾尔文森林/明镜湖 " + std::to_string(c.energy));
@@ -76,12 +76,12 @@ TEST_F(TeleportArray, ThePictureRunsThreeSecondsOfGameTimeAndItsArrivalOnce) {
     const Case cases[] = {{1, 16'667, "自由飞行"}, {0, 50'000, "魔法传送"}, {7, 8'333, "魔法传送"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.loadType);
-        const int sounds = CountPlayed(AudioManager::YinXiao::传送);
+        const int sounds = Plays(AudioManager::YinXiao::传送);
         int arrivals = 0;
         e_.FindPath(kPicture)->SetActive(true);
         picture.LoadChuanSongDongHua([&arrivals] { ++arrivals; }, c.loadType);
         EXPECT_EQ(TextAt(title), c.title);
-        EXPECT_EQ(CountPlayed(AudioManager::YinXiao::传送) - sounds, c.loadType == 7 ? 0 : 1);
+        EXPECT_EQ(Plays(AudioManager::YinXiao::传送) - sounds, c.loadType == 7 ? 0 : 1);
         const eng::Micros start = e_.clock().FrameTimeUs();
         while (Shown(kPicture) && e_.clock().FrameTimeUs() - start < eng::SecondsToMicros(5)) e_.Tick(c.frameUs);
         const double took = eng::MicrosToSeconds(e_.clock().FrameTimeUs() - start);

@@ -71,7 +71,7 @@ TEST_F(ScrollScreen, WithFiftyEnergyAMapScrollTeleportsAfterThreeSecondsAndLeave
     ASSERT_TRUE(Use("夜色镇"));
     EXPECT_TRUE(Shown(kPicture));
     EXPECT_EQ(TextAt(kPicture + "/Canvas/Image_content/showTitle"), "魔法传送");
-    EXPECT_EQ(CountPlayed(AudioManager::YinXiao::传送), 1);
+    EXPECT_EQ(Plays(AudioManager::YinXiao::传送), 1);
     RunSeconds(2.9);
     EXPECT_EQ(Place(), "艾尔文森林/明镜湖 50");
     EXPECT_EQ(StoredPlace(), Place()) << "saved at departure, unchanged";
@@ -112,10 +112,10 @@ TEST_F(ScrollScreen, ARefusedMapScrollKeepsItsChargeAndPlaceAndSavesOnlyForLackO
         Me().UCurrQuYu = "暗影拱顶";
         Me().UNengLiang_curr = c.energy;
         std::filesystem::remove(file);
-        const int clicks = CountPlayed(AudioManager::YinXiao::点击);
+        const int clicks = Plays(AudioManager::YinXiao::点击);
         ASSERT_TRUE(Use(c.place));
         EXPECT_EQ(Toast(), Red(c.toast));
-        EXPECT_EQ(CountPlayed(AudioManager::YinXiao::点击) - clicks, 1);
+        EXPECT_EQ(Plays(AudioManager::YinXiao::点击) - clicks, 1);
         EXPECT_FALSE(Shown(kPicture));
         RunSeconds(3.5);
         EXPECT_EQ(Place(), std::string(c.map) + "/暗影拱顶 " + std::to_string(c.energy));
@@ -146,7 +146,7 @@ TEST_F(ScrollScreen, ADungeonScrollStartsAnExplorationOfItsOwnPointAndPaysAtOnce
     EXPECT_EQ(Me().UNengLiang_curr, 0);
     EXPECT_EQ(Charge(kJinGu)->CCount, 19);
     EXPECT_EQ(StoredCharge(kJinGu), 19);
-    EXPECT_EQ(CountPlayed(AudioManager::YinXiao::传送), 1);
+    EXPECT_EQ(Plays(AudioManager::YinXiao::传送), 1);
     EXPECT_EQ(callbacks_, 1);
     EXPECT_FALSE(Shown(kScrollScreen));
     EXPECT_EQ(Panel_ChuanSong::GetFuBenKey(" 传送卷轴- 死亡矿井 \t"), "死亡矿井");
@@ -172,10 +172,10 @@ TEST_F(ScrollScreen, ARefusedDungeonScrollKeepsItsChargeAndTheEnergy) {
         Me().UNengLiang_curr = c.energy;
         launchOk_ = c.launchOk;
         launched_.clear();
-        const int clicks = CountPlayed(AudioManager::YinXiao::点击);
+        const int clicks = Plays(AudioManager::YinXiao::点击);
         ASSERT_TRUE(Use(c.place));
         EXPECT_EQ(Toast(), *c.toast ? Red(c.toast) : "");
-        EXPECT_EQ(CountPlayed(AudioManager::YinXiao::点击) - clicks, c.clicks);
+        EXPECT_EQ(Plays(AudioManager::YinXiao::点击) - clicks, c.clicks);
         EXPECT_EQ(launched_.size(), c.launchOk ? 0u : 1u);
         EXPECT_EQ(Me().UNengLiang_curr, c.energy);
         EXPECT_EQ(Charge(c.place)->CCount, 20);

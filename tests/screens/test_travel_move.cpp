@@ -43,7 +43,7 @@ TEST_F(WalkScreen, WithEnergyExactlyTheCostTheWalkArrivesAfterTwoSecondsAndLeave
               0u)
         << text;
     ASSERT_TRUE(Depart());
-    EXPECT_EQ(CountPlayed(AudioManager::YinXiao::点击), 1);
+    EXPECT_EQ(Plays(AudioManager::YinXiao::点击), 1);
     EXPECT_FALSE(Shown(kMove + "Image_close")) << "a walk under way cannot be called off";
     EXPECT_FALSE(Shown(kBody + "comButton"));
 
@@ -114,11 +114,11 @@ TEST_F(WalkScreen, ARefusedWalkShowsItsToastHidesTheScreenAndStoresNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toast);
         Me().UNengLiang_curr = c.energy;
-        const int clicksBefore = CountPlayed(AudioManager::YinXiao::点击);
+        const int clicksBefore = Plays(AudioManager::YinXiao::点击);
         Open(c.to);
         EXPECT_FALSE(Shown(kMoveScreen));
         EXPECT_EQ(Toast(), Red(c.toast));
-        EXPECT_EQ(CountPlayed(AudioManager::YinXiao::点击) - clicksBefore, c.clicks);
+        EXPECT_EQ(Plays(AudioManager::YinXiao::点击) - clicksBefore, c.clicks);
         RunSeconds(2.5);
         EXPECT_EQ(Place(), "艾尔文森林/明镜湖 " + std::to_string(c.energy));
         EXPECT_EQ(StoredPlace(), stored);

@@ -84,12 +84,6 @@ protected:
         const auto& log = CunDangManager::currMainXiaoXiList;
         return log && !log->empty() ? log->front().str() : "";
     }
-    static std::vector<std::string> Played() { return eng::Audio::Recording()->Played(); }
-    static int CountPlayed(AudioManager::YinXiao y) {
-        int n = 0;
-        for (const auto& c : Played()) n += c == AudioManager::ClipOf(y) ? 1 : 0;
-        return n;
-    }
     // The toast's text while it shows, "" when hidden; a refusal shows in red.
     std::string Toast() { return Shown("Canvas/Image_Waring") ? TextAt("Canvas/Image_Waring/comText") : ""; }
     static std::string Red(const std::string& text) { return "<color=red>" + text + "</color>"; }
