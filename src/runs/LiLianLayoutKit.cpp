@@ -12,12 +12,8 @@ namespace lilian {
 eng::Node& DialogFrame(eng::Node& canvas, const std::string& name, float x, float y, float w, float h,
                        const std::string& title) {
     eng::Node& root = uikit::Fill(canvas, name);
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& inner = uikit::Fill(root, "Canvas");
-    eng::Node& content = uikit::Panel(inner, "Image_content", x, y, w, h);
-    eng::Node& t = uikit::Label(content, "showTitle", 40.f, 20.f, w - 160.f, 80.f, title, 48);
-    t.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    eng::Node& content = uikit::FormBody(root, x, y, w, h);
+    uikit::FormTitle(content, 40.f, 20.f, w - 160.f, 80.f, title, 48);
     return content;
 }
 

@@ -10,12 +10,8 @@ eng::Node& BuildPanel_BaoGuo(eng::Node& canvas) {
     RegisterOne_obj_prefab();
 
     eng::Node& root = uikit::Fill(canvas, "Panel_BaoGuo");
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& inner = uikit::Fill(root, "Canvas");
-    eng::Node& content = uikit::Panel(inner, "Image_content", 40.f, 100.f, 1000.f, 1720.f);
-    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 20.f, 820.f, 80.f, "背 包", 48);
-    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    eng::Node& content = uikit::FormBody(root, 40.f, 100.f, 1000.f, 1720.f);
+    uikit::FormTitle(content, 40.f, 20.f, 820.f, 80.f, "背 包", 48);
     BuildcomButtonGroup(content, "comButtonGroup", 40.f, 110.f, 920.f, 90.f,
                         {"全部", "装备", "消耗", "材料", "任务", "其它"});
     uikit::ScrollList(content, "Scroll View", 50.f, 220.f, 900.f, 1280.f);

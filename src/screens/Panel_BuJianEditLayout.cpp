@@ -28,12 +28,8 @@ void BuildButtons(eng::Node& content) {
 
 eng::Node& BuildPanel_BuJianEdit(eng::Node& canvas) {
     eng::Node& root = uikit::Fill(canvas, "Panel_BuJianEdit");
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& inner = uikit::Fill(root, "Canvas");
-    eng::Node& content = uikit::Panel(inner, "Image_content", 60.f, 180.f, 960.f, 1500.f);
-    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 20.f, 780.f, 80.f, "部件编辑", 48);
-    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    eng::Node& content = uikit::FormBody(root, 60.f, 180.f, 960.f, 1500.f);
+    uikit::FormTitle(content, 40.f, 20.f, 780.f, 80.f, "部件编辑", 48);
     uikit::ScrollText(content, "comScrollText", 40.f, 115.f, 880.f, 870.f, 34);
     BuildButtons(content);
     eng::Node& close = uikit::ButtonNode(root, "Image_close", 920.f, 196.f, 90.f, 90.f, "×", 56);

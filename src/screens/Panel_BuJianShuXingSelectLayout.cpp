@@ -8,13 +8,9 @@ eng::Node& BuildPanel_BuJianShuXingSelect(eng::Node& canvas) {
     RegisterOne_select_prefab();
 
     eng::Node& root = uikit::Fill(canvas, "Panel_BuJianShuXingSelect");
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& inner = uikit::Fill(root, "Canvas");
-    eng::Node& content = uikit::Panel(inner, "Image_content", 110.f, 420.f, 860.f, 900.f);
+    eng::Node& content = uikit::FormBody(root, 110.f, 420.f, 860.f, 900.f);
     content.blocksPointer = true;
-    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 20.f, 780.f, 80.f, "选择第二属性", 46);
-    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    uikit::FormTitle(content, 40.f, 20.f, 780.f, 80.f, "选择第二属性", 46);
     uikit::ScrollList(content, "Scroll View", 40.f, 120.f, 780.f, 740.f);
 
     root.AddComponent<Panel_BuJianShuXingSelect>();

@@ -9,12 +9,8 @@ eng::Node& BuildPanel_ChuanSong(eng::Node& canvas) {
     RegisterOne_select_prefab();
 
     eng::Node& root = uikit::Fill(canvas, "Panel_ChuanSong");
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& inner = uikit::Fill(root, "Canvas");
-    eng::Node& content = uikit::Panel(inner, "Image_content", 90.f, 260.f, 900.f, 1400.f);
-    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 20.f, 700.f, 80.f, "传送卷轴", 48);
-    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    eng::Node& content = uikit::FormBody(root, 90.f, 260.f, 900.f, 1400.f);
+    uikit::FormTitle(content, 40.f, 20.f, 700.f, 80.f, "传送卷轴", 48);
     uikit::ScrollList(content, "Scroll View", 40.f, 120.f, 820.f, 1040.f);
     uikit::Label(content, "showMsg", 40.f, 1190.f, 500.f, 160.f, "", 36, eng::TextAnchor::MiddleLeft);
     uikit::ButtonNode(content, "comButton", 580.f, 1215.f, 280.f, 110.f, "飞 行", 44);

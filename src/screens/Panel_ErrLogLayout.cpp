@@ -8,12 +8,8 @@
 
 eng::Node& BuildPanel_ErrLog(eng::Node& parent) {
     eng::Node& root = uikit::Fill(parent, "Panel_ErrLog");
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& canvas = uikit::Fill(root, "Canvas");
-    eng::Node& content = uikit::Panel(canvas, "Image_content", 90.f, 260.f, 900.f, 1400.f);
-    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 24.f, 820.f, 90.f, "错误日志", 50);
-    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    eng::Node& content = uikit::FormBody(root, 90.f, 260.f, 900.f, 1400.f);
+    uikit::FormTitle(content, 40.f, 24.f, 820.f, 90.f, "错误日志", 50);
 
     uikit::ScrollText(content, "comScrollText", 50.f, 130.f, 800.f, 960.f, 34);
     uikit::Label(content, "showCount", 50.f, 1110.f, 800.f, 80.f, "", 38);

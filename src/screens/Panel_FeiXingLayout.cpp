@@ -9,12 +9,8 @@ eng::Node& BuildPanel_FeiXing(eng::Node& canvas) {
     RegisterOne_select_prefab();
 
     eng::Node& root = uikit::Fill(canvas, "Panel_FeiXing");
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& inner = uikit::Fill(root, "Canvas");
-    eng::Node& content = uikit::Panel(inner, "Image_content", 90.f, 160.f, 900.f, 1600.f);
-    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 20.f, 720.f, 80.f, "飞行", 46);
-    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    eng::Node& content = uikit::FormBody(root, 90.f, 160.f, 900.f, 1600.f);
+    uikit::FormTitle(content, 40.f, 20.f, 720.f, 80.f, "飞行", 46);
     uikit::ScrollList(content, "Scroll View", 40.f, 120.f, 820.f, 1440.f);
     uikit::ButtonNode(root, "Image_close", 890.f, 176.f, 80.f, 80.f, "×", 52).AddComponent<Image_close>();
 

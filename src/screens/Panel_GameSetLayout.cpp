@@ -24,12 +24,8 @@ void Caption(eng::Node& content, int row, const std::string& text) {
 
 eng::Node& BuildPanel_GameSet(eng::Node& parent) {
     eng::Node& root = uikit::Fill(parent, "Panel_GameSet");
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& canvas = uikit::Fill(root, "Canvas");
-    eng::Node& content = uikit::Panel(canvas, "Image_content", 90.f, 300.f, 900.f, 1300.f);
-    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 24.f, 820.f, 90.f, "设置", 50);
-    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    eng::Node& content = uikit::FormBody(root, 90.f, 300.f, 900.f, 1300.f);
+    uikit::FormTitle(content, 40.f, 24.f, 820.f, 90.f, "设置", 50);
 
     const char* const captions[] = {"音效音量", "音乐音量", "灵匣开启：生命不高于（%）", "灵匣关闭：生命不低于（%）"};
     for (int i = 0; i < 4; ++i) {

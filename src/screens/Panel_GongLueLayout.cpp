@@ -25,12 +25,8 @@ constexpr const char* kPage =
 
 eng::Node& BuildPanel_GongLue(eng::Node& canvas) {
     eng::Node& root = uikit::Fill(canvas, "Panel_GongLue");
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& inner = uikit::Fill(root, "Canvas");
-    eng::Node& content = uikit::Panel(inner, "Image_content", 40.f, 160.f, 1000.f, 1600.f);
-    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 20.f, 820.f, 80.f, "攻略", 48);
-    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    eng::Node& content = uikit::FormBody(root, 40.f, 160.f, 1000.f, 1600.f);
+    uikit::FormTitle(content, 40.f, 20.f, 820.f, 80.f, "攻略", 48);
     eng::Node& text = uikit::ScrollText(content, "comScrollText", 40.f, 120.f, 920.f, 1440.f, 36);
     text.GetComponent<comScrollText>()->setCurrTextShow(kPage);
     eng::Node& close = uikit::ButtonNode(root, "Image_close", 940.f, 176.f, 90.f, 90.f, "×", 56);

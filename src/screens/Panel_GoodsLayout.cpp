@@ -6,12 +6,8 @@
 
 eng::Node& BuildPanel_Goods(eng::Node& canvas) {
     eng::Node& root = uikit::Fill(canvas, "Panel_Goods");
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& inner = uikit::Fill(root, "Canvas");
-    eng::Node& content = uikit::Panel(inner, "Image_content", 90.f, 360.f, 900.f, 1200.f);
-    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 20.f, 720.f, 80.f, "物品信息", 48);
-    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    eng::Node& content = uikit::FormBody(root, 90.f, 360.f, 900.f, 1200.f);
+    uikit::FormTitle(content, 40.f, 20.f, 720.f, 80.f, "物品信息", 48);
     uikit::ScrollText(content, "comScrollText", 40.f, 120.f, 820.f, 900.f);
     uikit::ButtonNode(content, "comButton1", 270.f, 1060.f, 360.f, 110.f, "吞 噬", 42);
     // The close button hides the node it sits in, so it sits in the screen itself.

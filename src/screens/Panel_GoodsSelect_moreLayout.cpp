@@ -10,13 +10,9 @@ eng::Node& BuildPanel_GoodsSelect_more(eng::Node& canvas) {
     RegisterOne_obj_prefab();
 
     eng::Node& root = uikit::Fill(canvas, "Panel_GoodsSelect_more");
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& inner = uikit::Fill(root, "Canvas");
-    eng::Node& content = uikit::Panel(inner, "Image_content", 60.f, 140.f, 960.f, 1640.f);
+    eng::Node& content = uikit::FormBody(root, 60.f, 140.f, 960.f, 1640.f);
     content.blocksPointer = true;
-    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 20.f, 780.f, 80.f, "选择物品", 46);
-    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    uikit::FormTitle(content, 40.f, 20.f, 780.f, 80.f, "选择物品", 46);
     uikit::Label(content, "showTo", 40.f, 100.f, 400.f, 60.f, "已选中", 34, eng::TextAnchor::MiddleLeft);
     uikit::ScrollList(content, "Scroll View_to", 40.f, 160.f, 880.f, 500.f);
     BuildcomToggle(content, "comToggle", 40.f, 680.f, 600.f, 80.f,

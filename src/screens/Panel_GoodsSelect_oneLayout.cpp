@@ -9,13 +9,9 @@ eng::Node& BuildPanel_GoodsSelect_one(eng::Node& canvas) {
     RegisterOne_select_prefab();
 
     eng::Node& root = uikit::Fill(canvas, "Panel_GoodsSelect_one");
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& inner = uikit::Fill(root, "Canvas");
-    eng::Node& content = uikit::Panel(inner, "Image_content", 110.f, 360.f, 860.f, 1100.f);
+    eng::Node& content = uikit::FormBody(root, 110.f, 360.f, 860.f, 1100.f);
     content.blocksPointer = true;
-    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 20.f, 700.f, 80.f, "", 46);
-    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    uikit::FormTitle(content, 40.f, 20.f, 700.f, 80.f, "", 46);
     uikit::ScrollList(content, "Scroll View", 40.f, 120.f, 780.f, 940.f);
     // Leaving without a choice: the openers all treat a picker that never calls back as a refusal.
     eng::Node& close = uikit::ButtonNode(root, "Image_close", 880.f, 370.f, 80.f, 80.f, "×", 52);

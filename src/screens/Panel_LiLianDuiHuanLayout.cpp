@@ -67,12 +67,8 @@ eng::Node& BuildPanel_LiLianDuiHuan(eng::Node& canvas) {
     RegisterOne_select_prefab();
 
     eng::Node& root = uikit::Fill(canvas, "Panel_LiLianDuiHuan");
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& inner = uikit::Fill(root, "Canvas");
-    eng::Node& content = uikit::Panel(inner, "Image_content", 40.f, 160.f, 1000.f, 1600.f);
-    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 20.f, 820.f, 80.f, "历练币兑换", 48);
-    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    eng::Node& content = uikit::FormBody(root, 40.f, 160.f, 1000.f, 1600.f);
+    uikit::FormTitle(content, 40.f, 20.f, 820.f, 80.f, "历练币兑换", 48);
     uikit::ScrollText(content, "comScrollText", 40.f, 120.f, 920.f, 1240.f, 34);
     uikit::ButtonNode(content, "comButton1", 100.f, 1440.f, 360.f, 110.f, "<color=blue>属性提升</color>", 42);
     uikit::ButtonNode(content, "comButton2", 540.f, 1440.f, 360.f, 110.f, "<color=#5B00AE>技能兑换</color>", 42);

@@ -40,12 +40,8 @@ void BuildMsgBox(eng::Node& content) {
 
 eng::Node& BuildPanel_Map(eng::Node& canvas) {
     eng::Node& root = uikit::Fill(canvas, "Panel_Map");
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& inner = uikit::Fill(root, "Canvas");
-    eng::Node& content = uikit::Panel(inner, "Image_content", 40.f, 100.f, 1000.f, 1720.f);
-    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 20.f, 820.f, 80.f, "世界地图", 48);
-    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    eng::Node& content = uikit::FormBody(root, 40.f, 100.f, 1000.f, 1720.f);
+    uikit::FormTitle(content, 40.f, 20.f, 820.f, 80.f, "世界地图", 48);
     BuildMapButtons(content);
     BuildHelpButtons(content);
     BuildMsgBox(content);

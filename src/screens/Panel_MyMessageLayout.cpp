@@ -30,12 +30,8 @@ eng::Node& BuildPanel_MyMessage(eng::Node& canvas) {
     RegisterOne_bujian_prefab();
 
     eng::Node& root = uikit::Fill(canvas, "Panel_MyMessage");
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& inner = uikit::Fill(root, "Canvas");
-    eng::Node& content = uikit::Panel(inner, "Image_content", 40.f, 100.f, 1000.f, 1720.f);
-    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 20.f, 820.f, 80.f, "灵匣信息", 48);
-    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    eng::Node& content = uikit::FormBody(root, 40.f, 100.f, 1000.f, 1720.f);
+    uikit::FormTitle(content, 40.f, 20.f, 820.f, 80.f, "灵匣信息", 48);
     BuildcomButtonGroup(content, "comButtonGroup", 40.f, 110.f, 920.f, 90.f, {"综合", "战斗", "技能", "共鸣"});
     uikit::ScrollText(content, "comScrollText", 40.f, 215.f, 920.f, 630.f, 34);
     BuildLoadBar(content);

@@ -38,12 +38,8 @@ void Register(const char* path, void (*builder)(eng::Node&)) {
 
 eng::Node& Frame(eng::Node& canvas, const char* name, const char* title, float y, float h, eng::Node*& content) {
     eng::Node& root = uikit::Fill(canvas, name);
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& inner = uikit::Fill(root, "Canvas");
-    content = &uikit::Panel(inner, "Image_content", 40.f, y, 1000.f, h);
-    eng::Node& t = uikit::Label(*content, "showTitle", 40.f, 20.f, 820.f, 80.f, title, 48);
-    t.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    content = &uikit::FormBody(root, 40.f, y, 1000.f, h);
+    uikit::FormTitle(*content, 40.f, 20.f, 820.f, 80.f, title, 48);
     eng::Node& close = uikit::ButtonNode(root, "Image_close", 940.f, y + 16.f, 90.f, 90.f, "×", 56);
     close.AddComponent<Image_close>();
     return root;

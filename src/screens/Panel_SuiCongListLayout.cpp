@@ -65,12 +65,8 @@ eng::Node& BuildPanel_SuiCongList(eng::Node& canvas) {
     if (!resources.Has(Panel_SuiCongList::kRowPrefab)) resources.Register(Panel_SuiCongList::kRowPrefab, BuildFollowerRow);
 
     eng::Node& root = uikit::Fill(canvas, "Panel_SuiCongList");
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& inner = uikit::Fill(root, "Canvas");
-    eng::Node& content = uikit::Panel(inner, "Image_content", 40.f, 100.f, 1000.f, 1720.f);
-    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 20.f, 820.f, 80.f, "随从列表", 48);
-    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    eng::Node& content = uikit::FormBody(root, 40.f, 100.f, 1000.f, 1720.f);
+    uikit::FormTitle(content, 40.f, 20.f, 820.f, 80.f, "随从列表", 48);
     uikit::Label(content, "comDaNao", 40.f, 110.f, 920.f, 70.f, "", 34, eng::TextAnchor::MiddleLeft);
     BuildcomButtonGroup(content, "comButtonGroup", 40.f, 190.f, 540.f, 90.f, {"全部", "出战", "休息"});
     BuildcomButtonGroup(content, "comButtonGroup2", 40.f, 295.f, 920.f, 90.f,

@@ -125,13 +125,9 @@ void Panel_SureGoodsNeedForm::Confirm(Payment pay) {
 
 eng::Node& BuildPanel_SureGoodsNeedForm(eng::Node& canvas) {
     eng::Node& root = uikit::Fill(canvas, "Panel_SureGoodsNeedForm");
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& inner = uikit::Fill(root, "Canvas");
-    eng::Node& content = uikit::Panel(inner, "Image_content", 110.f, 560.f, 860.f, 800.f);
+    eng::Node& content = uikit::FormBody(root, 110.f, 560.f, 860.f, 800.f);
     content.blocksPointer = true;
-    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 20.f, 780.f, 80.f, "所需消耗", 46);
-    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    uikit::FormTitle(content, 40.f, 20.f, 780.f, 80.f, "所需消耗", 46);
     uikit::ScrollText(content, "comScrollText", 40.f, 120.f, 780.f, 520.f, 36);
     uikit::ButtonNode(content, "comButton1", 90.f, 670.f, 300.f, 100.f, "确 定", 40);
     uikit::ButtonNode(content, "comButton2", 470.f, 670.f, 300.f, 100.f, "取 消", 40);

@@ -21,12 +21,8 @@ eng::Node& BuildPanel_WorkList(eng::Node& canvas) {
     RegisterOne_area_prefab();
 
     eng::Node& root = uikit::Fill(canvas, "Panel_WorkList");
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& inner = uikit::Fill(root, "Canvas");
-    eng::Node& content = uikit::Panel(inner, "Image_content", 40.f, 100.f, 1000.f, 1720.f);
-    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 20.f, 820.f, 80.f, "任务列表", 48);
-    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    eng::Node& content = uikit::FormBody(root, 40.f, 100.f, 1000.f, 1720.f);
+    uikit::FormTitle(content, 40.f, 20.f, 820.f, 80.f, "任务列表", 48);
     // Each caption is the task type the tab shows.
     BuildcomButtonGroup(content, "comButtonGroup", 40.f, 120.f, 600.f, 90.f, {"全部", "主线", "其它"});
     uikit::ScrollList(content, "Scroll View", 40.f, 230.f, 920.f, 800.f);

@@ -34,12 +34,8 @@ eng::Node& BuildPanel_ZhiZao(eng::Node& canvas) {
     RegisterOne_obj_prefab();
 
     eng::Node& root = uikit::Fill(canvas, "Panel_ZhiZao");
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& inner = uikit::Fill(root, "Canvas");
-    eng::Node& content = uikit::Panel(inner, "Image_content", 40.f, 100.f, 1000.f, 1720.f);
-    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 20.f, 820.f, 80.f, "制造", 46);
-    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    eng::Node& content = uikit::FormBody(root, 40.f, 100.f, 1000.f, 1720.f);
+    uikit::FormTitle(content, 40.f, 20.f, 820.f, 80.f, "制造", 46);
     BuildcomButtonGroup(content, "comButtonGroup", 40.f, 115.f, 920.f, 90.f, {"装备", "战斗卷轴", "药品", "传送卷轴", "其它"});
     uikit::ScrollList(content, "Scroll View", 50.f, 225.f, 900.f, 760.f);
     uikit::ScrollText(content, "comScrollText", 50.f, 1005.f, 900.f, 520.f, 36);

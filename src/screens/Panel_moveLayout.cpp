@@ -7,12 +7,8 @@
 
 eng::Node& BuildPanel_move(eng::Node& canvas) {
     eng::Node& root = uikit::Fill(canvas, "Panel_move");
-    root.AddComponent<eng::Image>(uikit::Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& inner = uikit::Fill(root, "Canvas");
-    eng::Node& content = uikit::Panel(inner, "Image_content", 90.f, 560.f, 900.f, 800.f);
-    eng::Node& title = uikit::Label(content, "showTitle", 40.f, 20.f, 700.f, 80.f, "区域移动", 46);
-    title.GetComponent<eng::Text>()->color = uikit::Colors().title;
+    eng::Node& content = uikit::FormBody(root, 90.f, 560.f, 900.f, 800.f);
+    uikit::FormTitle(content, 40.f, 20.f, 700.f, 80.f, "区域移动", 46);
     uikit::ScrollText(content, "comScrollText", 40.f, 120.f, 820.f, 400.f, 36);
     eng::Node& bar = uikit::SliderNode(content, "comSlider_jindu", 60.f, 550.f, 780.f, 60.f);
     auto& s = *bar.GetComponent<eng::Slider>();

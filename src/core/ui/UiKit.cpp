@@ -43,6 +43,18 @@ eng::Node& Panel(eng::Node& parent, const std::string& name, float x, float y, f
     return n;
 }
 
+eng::Node& FormBody(eng::Node& root, float x, float y, float w, float h) {
+    root.AddComponent<eng::Image>(Colors().dim);
+    root.blocksPointer = true;
+    return Panel(Fill(root, "Canvas"), "Image_content", x, y, w, h);
+}
+
+eng::Node& FormTitle(eng::Node& content, float x, float y, float w, float h, const std::string& text, int size) {
+    eng::Node& t = Label(content, "showTitle", x, y, w, h, text, size);
+    t.GetComponent<eng::Text>()->color = Colors().title;
+    return t;
+}
+
 eng::Node& ButtonNode(eng::Node& parent, const std::string& name, float x, float y, float w, float h,
                       const std::string& caption, int size) {
     eng::Node& n = Box(parent, name, x, y, w, h);

@@ -36,6 +36,11 @@ eng::Node& Label(eng::Node& parent, const std::string& name, float x, float y, f
                  int size, eng::TextAnchor anchor = eng::TextAnchor::MiddleCenter);
 // A panel drawn as a bordered sprite.
 eng::Node& Panel(eng::Node& parent, const std::string& name, float x, float y, float w, float h);
+// The body of a full-screen form: the root dimmed and taking the pointer, its child "Canvas",
+// and in that the content panel "Image_content" at (x, y, w, h), which is returned.
+eng::Node& FormBody(eng::Node& root, float x, float y, float w, float h);
+// The title "showTitle" of a form's content: a label in the title colour.
+eng::Node& FormTitle(eng::Node& content, float x, float y, float w, float h, const std::string& text, int size);
 // A button with its caption in the child "Text".
 eng::Node& ButtonNode(eng::Node& parent, const std::string& name, float x, float y, float w, float h,
                       const std::string& caption, int size = 40);
