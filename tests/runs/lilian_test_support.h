@@ -26,17 +26,13 @@ namespace lilientest {
 inline const std::string kScreen = "Canvas/Panel_ShiLian/Image_content/";
 inline const std::string kJiangLi = "Canvas/Panel_GetJiangLi/Canvas/Image_content/";
 
-class LiLianScene : public uitest::UiScene {
+class LiLianScene : public slottest::NewSlotScene {
 protected:
     void SetUp() override {
-        eng::Files::SetDataDir(testutil::FreshDir("lilian"));
-        slottest::ClearLiveState();
-        BaseManager::LoadBaseMessage();
-        UiScene::SetUp();
+        SetUpScene("lilian");
         e_.RegisterScene("Fire_LiLian", BuildFireLiLianScene);
         e_.RegisterScene("Fire", [](eng::Scene& s) { s.CreateRoot("FireStandIn"); });
-        const auto started = CunDangSlot::LoadChuShiMessage("cundang1");
-        ASSERT_TRUE(started.ok) << started.message;
+        ASSERT_NO_FATAL_FAILURE(StartSlotOne());
         gm_ = New<User::UGuaiWuModel>();
         gm_->GuaiWuObj = GuaiWuManager::GetGuaiWuByGuaiWuMsg("秃鹫", "阿一", "元帅", 60, nullptr, nullptr, 2.0f, false);
         gm_->IsShiLian = true;
@@ -47,9 +43,7 @@ protected:
         eng::Files::SetWriteFaultHookForTest(nullptr);
         CunDangManager::currTanSuoModel_temp = nullptr;
         CunDangManager::currFireJieSuan_temp = nullptr;
-        slottest::ClearLiveState();
-        UiScene::TearDown();
-        eng::Files::SetDataDir({});
+        NewSlotScene::TearDown();
     }
 
     // Launches a training of the follower and shows its screen.

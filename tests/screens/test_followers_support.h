@@ -25,29 +25,20 @@
 
 namespace followertest {
 
-class FollowerScreens : public uitest::UiScene {
+class FollowerScreens : public slottest::NewSlotScene {
 protected:
     void SetUp() override {
-        eng::Files::SetDataDir(testutil::FreshDir("follower-screens"));
-        slottest::ClearLiveState();
-        BaseManager::LoadBaseMessage();
         build_ = [this](eng::Node& canvas) {
             BuildPanel_SuiCongList(canvas);
             BuildPanel_LiLianDuiHuan(canvas);
             BuildMoreScreens(canvas);
             AudioManager::Create(&canvas);
         };
-        UiScene::SetUp();
+        SetUpScene("follower-screens");
         Frame();
-        const auto started = CunDangSlot::LoadChuShiMessage("cundang1");
-        ASSERT_TRUE(started.ok) << started.message;
+        ASSERT_NO_FATAL_FAILURE(StartSlotOne());
         CunDangManager::currUserGuaiWuList->clear();
         Frame();
-    }
-    void TearDown() override {
-        slottest::ClearLiveState();
-        UiScene::TearDown();
-        eng::Files::SetDataDir({});
     }
 
     // Further screens a derived fixture places beside these two.

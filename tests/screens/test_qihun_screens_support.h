@@ -34,12 +34,9 @@ inline const std::string kSlots = kOne + "Scroll View/Viewport/Content";
 inline const std::string kNengLi = "Canvas/Panel_NengLiSelect/Canvas/Image_content/Scroll View/Viewport/Content";
 inline const std::string kCost = "Canvas/Panel_SureGoodsNeedForm/Canvas/Image_content/";
 
-class QiHunScreens : public uitest::UiScene {
+class QiHunScreens : public slottest::NewSlotScene {
 protected:
     void SetUp() override {
-        eng::Files::SetDataDir(testutil::FreshDir("qihun-screens"));
-        slottest::ClearLiveState();
-        BaseManager::LoadBaseMessage();
         build_ = [](eng::Node& canvas) {
             BuildPanel_QiHun(canvas);
             BuildPanel_QiHunOne(canvas);
@@ -48,10 +45,9 @@ protected:
             BuildPanel_SureGoodsNeedForm(canvas);
             AudioManager::Create(&canvas);
         };
-        UiScene::SetUp();
+        SetUpScene("qihun-screens");
         Frame();
-        const auto started = CunDangSlot::LoadChuShiMessage("cundang1");
-        ASSERT_TRUE(started.ok) << started.message;
+        ASSERT_NO_FATAL_FAILURE(StartSlotOne());
         CunDangManager::currGoodsList->clear();
         if (!CunDangManager::currQiHunList) CunDangManager::currQiHunList = NewList<Ref<QiHun>>();
         CunDangManager::currQiHunList->clear();
@@ -59,11 +55,6 @@ protected:
         u.UNengLiang_curr = 150;
         u.UHunLiCount = 5000;
         Frame();
-    }
-    void TearDown() override {
-        slottest::ClearLiveState();
-        UiScene::TearDown();
-        eng::Files::SetDataDir({});
     }
 
     Ref<Goods> Stock(const std::string& name, int count, int level = 0) {

@@ -28,27 +28,18 @@ inline const std::string kRows = kScreen + "Scroll View/Viewport/Content";
 inline const std::string kJiHuo = "Canvas/Panel_RongHeShouJiHuo/Canvas/Image_content/";
 inline const std::string kCandidates = kJiHuo + "Scroll View/Viewport/Content";
 
-class RongHeShouScreens : public uitest::UiScene {
+class RongHeShouScreens : public slottest::NewSlotScene {
 protected:
     void SetUp() override {
-        eng::Files::SetDataDir(testutil::FreshDir("ronghe-screens"));
-        slottest::ClearLiveState();
-        BaseManager::LoadBaseMessage();
         build_ = [](eng::Node& canvas) {
             BuildPanel_RongHeShou(canvas);
             BuildPanel_RongHeShouJiHuo(canvas);
         };
-        UiScene::SetUp();
+        SetUpScene("ronghe-screens");
         Frame();
-        const auto started = CunDangSlot::LoadChuShiMessage("cundang1");
-        ASSERT_TRUE(started.ok) << started.message;
+        ASSERT_NO_FATAL_FAILURE(StartSlotOne());
         CunDangManager::currGoodsList->clear();
         Frame();
-    }
-    void TearDown() override {
-        slottest::ClearLiveState();
-        UiScene::TearDown();
-        eng::Files::SetDataDir({});
     }
 
     // A part of that type fused into the artifact.

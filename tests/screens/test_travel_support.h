@@ -37,12 +37,9 @@ inline const std::string kFly = "Canvas/Panel_FeiXing/Canvas/Image_content/";
 inline const std::string kMap = "Canvas/Panel_Map/Canvas/Image_content/";
 inline const std::string kPicture = "Canvas/Panel_ChuanSongDongHua";
 
-class TravelScreens : public uitest::UiScene {
+class TravelScreens : public slottest::NewSlotScene {
 protected:
     void SetUp() override {
-        eng::Files::SetDataDir(testutil::FreshDir("travel-screens"));
-        slottest::ClearLiveState();
-        BaseManager::LoadBaseMessage();
         build_ = [](eng::Node& canvas) {
             BuildPanel_Map(canvas);
             BuildPanel_move(canvas);
@@ -51,10 +48,9 @@ protected:
             BuildPanel_ChuanSongDongHua(canvas);
             AudioManager::Create(&canvas);
         };
-        UiScene::SetUp();
+        SetUpScene("travel-screens");
         Frame();
-        const auto started = CunDangSlot::LoadChuShiMessage("cundang1");
-        ASSERT_TRUE(started.ok) << started.message;
+        ASSERT_NO_FATAL_FAILURE(StartSlotOne());
         Frame();
         hub_.LoadMapAndQuYuList = [this] { ++mapRefreshes_; };
         hub_.LoadCurrUserMessage = [this] { ++userRefreshes_; };
@@ -62,11 +58,6 @@ protected:
             launched_.push_back(p);
             return launchOk_;
         };
-    }
-    void TearDown() override {
-        slottest::ClearLiveState();
-        UiScene::TearDown();
-        eng::Files::SetDataDir({});
     }
 
     static User& Me() { return *CunDangManager::currUserObj; }

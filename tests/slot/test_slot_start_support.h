@@ -1,5 +1,6 @@
 // The fixture of the slot-start tests: a running engine in an empty data folder with the
-// catalogue loaded and every field of the live state empty, and helpers to lay out slot files.
+// catalogue loaded and every field of the live state empty, and helpers to lay out slot files;
+// and the base of the screen tests that play on a new game in slot 1.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +11,10 @@
 #include "content/BaseManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
+#include "core/dialogs_test_support.h"
+#include "engine/Files.h"
+#include "engine/test_platform_util.h"
+#include "slot/CunDangSlot.h"
 #include "core/core_test_support.h"
 
 namespace slottest {
@@ -83,6 +88,29 @@ protected:
             if (fs::last_write_time(e.path()) > limit) return true;
         }
         return false;
+    }
+};
+
+// Screens in their own scene over a fresh data folder with the catalogue loaded and the live
+// state cleared before and after. A fixture sets `build_`, calls SetUpScene, and starts the
+// slot with ASSERT_NO_FATAL_FAILURE(StartSlotOne()) where its screens need a game.
+class NewSlotScene : public uitest::UiScene {
+protected:
+    void SetUpScene(const char* folder) {
+        eng::Files::SetDataDir(testutil::FreshDir(folder));
+        ClearLiveState();
+        BaseManager::LoadBaseMessage();
+        UiScene::SetUp();
+    }
+    // A new game in slot 1, as the start screen makes it.
+    static void StartSlotOne() {
+        const auto started = CunDangSlot::LoadChuShiMessage("cundang1");
+        ASSERT_TRUE(started.ok) << started.message;
+    }
+    void TearDown() override {
+        ClearLiveState();
+        UiScene::TearDown();
+        eng::Files::SetDataDir({});
     }
 };
 
