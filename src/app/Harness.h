@@ -48,6 +48,8 @@ public:
     std::string Values(std::string_view path) const;
     // The subtree, one node a line: indentation, name, [on]/[off], widget values.
     Outcome Dump(std::string_view path, std::string& out) const;
+    // A PNG of the scene, written only to a new file in an existing folder or over a regular
+    // file; anything else (a link, a device, a pipe, a missing folder) fails with the reason.
     Outcome Screenshot(const std::string& file);
     std::string SceneName() const;
 

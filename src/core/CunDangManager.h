@@ -43,12 +43,17 @@ public:
         std::string message;  // the text to show the player
     };
     // Makes the slot current and reads its eight record files into the live state, creating
-    // and writing whatever is missing (a new slot gets a level-6 game); then hands the grants
-    // queued while reading to the parts and the bag and repairs the "爪" and "肌腱" unlocks.
-    // Refused, before anything is read or written, when a record file exists but cannot be
-    // read or the name is not one of the five slots.
+    // and writing whatever is missing; then hands the grants queued while reading to the parts
+    // and the bag and repairs the "爪" and "肌腱" unlocks. A slot without a player file gets a
+    // new level-6 game, built beside the slots and moved into place whole; what its folder held
+    // is set aside as "<slot>.leftover-N", never merged. Temporaries left by killed writers go
+    // first. Refused, before anything is read or written, when a record file exists but cannot
+    // be read or the name is not one of the five slots; refused with the live state as it was
+    // when a file cannot be written.
     static SlotStartResult LoadChuShiMessage(const std::string& cunDangName);
-    // Writes the eight record files of the current slot through their owners.
+    // Writes the eight record files of the current slot through their owners, syncing the
+    // folder once at the end. A failed write shows the "存档无法保存" dialog and throws; the
+    // files not yet written keep their old content.
     static void SaveCunDang();
 
 private:

@@ -154,6 +154,8 @@ slotstart::Result RunReaders(const std::string& slot) {
         SaveReadStatus status = SaveReadStatus::Unreadable;
         try {
             status = read();
+        } catch (const std::bad_alloc&) {
+            status = SaveReadStatus::Unreadable;  // a file too big for memory is unreadable, not unwritten
         } catch (const std::exception& e) {
             return Fail(std::string(file), NotWritten(slot, file, e.what()));
         }

@@ -80,7 +80,13 @@ void TimerManager::Save() {
     const JiShiState& st = State();
     // Only ever into the file of the slot the list was read for.
     if (!st.writable || !st.readFor || *st.readFor != CunDangManager::currCunDangName) return;
-    MyTool::SaveObjAsJson(list_jishi, SaveSlots::kJiShi);
+    // The countdowns live on in memory and are written again at their next change, so a failed
+    // write (the player has seen its dialog) must not cut short whatever started the countdown.
+    try {
+        MyTool::SaveObjAsJson(list_jishi, SaveSlots::kJiShi);
+    } catch (const std::exception& e) {
+        eng::Log::Warning(std::string("倒计时未能保存：") + e.what());
+    }
 }
 
 void TimerManager::TakeMinutesOff(long long minutes) {

@@ -7,11 +7,15 @@
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "screens/Panel_BaoGuo.h"
+#include "screens/Panel_ChuanSong.h"
+#include "screens/Panel_ChuanSongDongHua.h"
+#include "screens/Panel_FeiXing.h"
 #include "screens/Panel_Goods.h"
 #include "screens/Panel_GoodsSelect_more.h"
 #include "screens/Panel_GoodsSelect_one.h"
 #include "screens/Panel_GongLue.h"
 #include "screens/Panel_LiLianDuiHuan.h"
+#include "screens/Panel_Map.h"
 #include "screens/Panel_MyMessage.h"
 #include "screens/Panel_QiHun.h"
 #include "screens/Panel_RongHeShou.h"
@@ -23,6 +27,7 @@
 #include "screens/Panel_ZhiZao.h"
 #include "screens/Panel_main.h"
 #include "screens/Panel_main_OtherMsg.h"
+#include "screens/Panel_move.h"
 
 namespace {
 
@@ -46,9 +51,15 @@ void PlaceQiHun(eng::Node& canvas) {
     BuildPanel_NengLiSelect(canvas);
 }
 
-// The world map, region travel, teleport scrolls and flight have their place here, after the
-// hub's own screens and before the shared pickers.
-void PlaceWorldMap(eng::Node& canvas) { (void)canvas; }
+// The world map, region travel, teleport scrolls and flight; the teleport picture goes last,
+// over the scroll and flight screens that open it.
+void PlaceWorldMap(eng::Node& canvas) {
+    BuildPanel_Map(canvas);
+    BuildPanel_move(canvas);
+    BuildPanel_ChuanSong(canvas);
+    BuildPanel_FeiXing(canvas);
+    BuildPanel_ChuanSongDongHua(canvas);
+}
 
 void PlaceZhiZao(eng::Node& canvas) { BuildPanel_ZhiZao(canvas); }
 

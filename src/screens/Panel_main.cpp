@@ -13,6 +13,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "engine/ui/Slider.h"
+#include "screens/Panel_ChuanSong.h"
 #include "screens/Panel_MyMessage.h"
 #include "runs/TanSuoLaunch.h"
 
@@ -91,13 +92,21 @@ void Panel_main::OpenMyMessage() {
 
 void Panel_main::OpenChuanSong() {
     AudioManager::PlayYinXiao(AudioManager::YinXiao::翻书, false);
-    // The teleport-scroll screen (Panel_ChuanSong, loaded with this hub and a callback that
-    // runs LoadMapAndQuYuList and LoadCurrUserMessage) opens here once it is placed.
+    OpenAndGetFormClass<Panel_ChuanSong>("Panel_ChuanSong").LoadChuanSongMessage(GetMoveHub(), [this] {
+        LoadMapAndQuYuList();
+        LoadCurrUserMessage();
+    });
 }
 
-void Panel_main::BeginTanSuo(const Ref<Map::TanSuoObj_Save>& point) {
+bool Panel_main::BeginTanSuo(const Ref<Map::TanSuoObj_Save>& point) {
     const TanSuoLaunch::Outcome o = TanSuoLaunch::BeginTanSuo(point, currMap, currQuYu);
     if (!o.ok) OpenWaringForm(o.refusal, 0, 1.5f);
+    return o.ok;
+}
+
+MoveHub Panel_main::GetMoveHub() {
+    return MoveHub{[this] { LoadMapAndQuYuList(); }, [this] { LoadCurrUserMessage(); },
+                   [this](const Ref<Map::TanSuoObj_Save>& p) { return BeginTanSuo(p); }};
 }
 
 void Panel_main::SaveOnLeave() {

@@ -13,6 +13,7 @@
 #include "core/records/Records.h"
 #include "engine/Handles.h"
 #include "engine/Renderer.h"
+#include "screens/Panel_moveHub.h"
 
 namespace eng {
 class Button;
@@ -102,11 +103,11 @@ public:
     void LoadCurrYaoSuShowOne(const Ref<Map::TanSuoObj_Save>& currYaoSu);
     // The start button: an exploration, or the move through a teleport array.
     void DoBeginSelected();
-    // Starts an exploration of the point (refused with a toast when its stage does not exist).
-    void BeginTanSuo(const Ref<Map::TanSuoObj_Save>& point);
-    // The arrival through a teleport array: the player stands in the region, the record is
-    // saved (with the energy the array took), the log tells it and the hub is rebuilt.
-    void ArriveByChuanSong(const std::string& mapName, const std::string& quYuName);
+    // Starts an exploration of the point and leaves the scene; false, with a red toast, when
+    // it was refused (its stage does not exist).
+    bool BeginTanSuo(const Ref<Map::TanSuoObj_Save>& point);
+    // The hub's operations as the travel, teleport and flight screens take them.
+    MoveHub GetMoveHub();
 
     // ---- the message log ----------------------------------------------------------------
     void LoadXiaoXiListShow();
@@ -128,9 +129,9 @@ protected:
 private:
     void FindAndBindWidgets();
     void AddAreaRow(const std::string& label, const Ref<Map::QuYu>& target);
+    void SpawnPoints();
     void OnAreaRow(const Ref<Map::QuYu>& target);
     void LoadYaoSuBox();
-    void BeginChuanSongZhen(const Map::TanSuoObj_Save& zhen);
     void OpenChuanSong();
     void OpenMyMessage();
     bool ShowWorkNotice(const std::string& wType, const char* lead);

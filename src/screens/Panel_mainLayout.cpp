@@ -18,6 +18,9 @@ namespace {
 
 constexpr float kColumnTop = 280.f;
 constexpr float kColumnHeight = 760.f;
+// The lists show whole rows at the top of their scroll (rows and gaps of their templates).
+constexpr float kRegionListHeight = 6 * (96.f + 8.f) - 8.f;
+constexpr float kPointListHeight = 7 * (100.f + 8.f) - 8.f;
 
 // One menu entry: a button whose label is the child "comText".
 void BuildMenuButton(eng::Node& root) {
@@ -59,7 +62,7 @@ void BuildRegionColumn(eng::Node& content) {
     uikit::Panel(content, "Image_quyuBg", 20.f, kColumnTop, 300.f, kColumnHeight);
     eng::Node& title = uikit::Label(content, "showTitle", 30.f, kColumnTop + 10.f, 280.f, 70.f, "", 44);
     title.GetComponent<eng::Text>()->color = uikit::Colors().title;
-    uikit::ScrollList(content, "Scroll View_Area", 30.f, kColumnTop + 90.f, 280.f, kColumnHeight - 100.f);
+    uikit::ScrollList(content, "Scroll View_Area", 30.f, kColumnTop + 90.f, 280.f, kRegionListHeight);
 }
 
 void BuildMiddleColumn(eng::Node& area) {
@@ -72,7 +75,7 @@ void BuildMiddleColumn(eng::Node& area) {
 
 void BuildPointColumn(eng::Node& area) {
     uikit::Panel(area, "Image_TanSuoListBg", 760.f, kColumnTop, 300.f, kColumnHeight);
-    uikit::ScrollList(area, "Scroll View_YaoSu", 770.f, kColumnTop + 10.f, 280.f, kColumnHeight - 20.f);
+    uikit::ScrollList(area, "Scroll View_YaoSu", 770.f, kColumnTop + 6.f, 280.f, kPointListHeight);
 }
 
 // "Scroll View/Viewport/Content" holding the entries three to a row.

@@ -9,11 +9,13 @@
 #include "core/MyTool.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "runs/MapManager.h"
 #include "screens/Panel_main.h"
 #include "screens/Panel_mainRows.h"
+#include "screens/Panel_move.h"
 
 namespace {
 
@@ -104,9 +106,19 @@ void Panel_main::LoadMapAndQuYuList() {
     }
     quyu_text_up->text = currQuYu ? GetQuYuShowText(*currQuYu) : std::string();
     // A slot whose region is gone from the catalogue shows its map without points.
-    if (currQuYu) MapManager::CreateTanSuoObjListByQuYuObj(currQuYu);
+    if (currQuYu) SpawnPoints();
     LoadCurrYaoSuMessage();
     LoadXiaoXiListShow();
+}
+
+// The spawn saves the point list; when that write fails the player has already been told by the
+// save dialog, and the hub must still show the points it holds in memory.
+void Panel_main::SpawnPoints() {
+    try {
+        MapManager::CreateTanSuoObjListByQuYuObj(currQuYu);
+    } catch (const std::exception& e) {
+        eng::Log::Warning(std::string("区域目标刷新后未能保存：") + e.what());
+    }
 }
 
 void Panel_main::AddAreaRow(const std::string& label, const Ref<Map::QuYu>& target) {
@@ -119,6 +131,5 @@ void Panel_main::AddAreaRow(const std::string& label, const Ref<Map::QuYu>& targ
 void Panel_main::OnAreaRow(const Ref<Map::QuYu>& target) {
     if (!target || (currQuYu && target->QName.str() == currQuYu->QName.str())) return;
     AudioManager::PlayYinXiao(AudioManager::YinXiao::翻书, false);
-    // The travel screen (Panel_move, loaded with the target region and this hub) opens here
-    // once it is placed in the scene with the world map.
+    OpenAndGetFormClass<Panel_move>("Panel_move").LoadMoveMessage(target, GetMoveHub());
 }

@@ -12,6 +12,7 @@
 #include "engine/Node.h"
 #include "progression/BuJianManager.h"
 #include "screens/Panel_BaoGuo.h"
+#include "screens/Panel_Map.h"
 #include "screens/Panel_QiHun.h"
 #include "screens/Panel_RongHeShou.h"
 #include "screens/Panel_SuiCongList.h"
@@ -53,8 +54,7 @@ const std::vector<MenuEntry>& Entries() {
          }},
         {"魂器", [] { return CunDangManager::currUserObj && CunDangManager::currUserObj->ULevel > 9; }, &kFanShu,
          [](Panel_main& m) { m.OpenAndGetFormClass<Panel_QiHun>("Panel_QiHun").LoadQiHunListMsg(); }},
-        // The world map (Panel_Map.LoadMap) opens here once it is placed in the scene.
-        {"地图", nullptr, &kFanShu, [](Panel_main&) {}},
+        {"地图", nullptr, &kFanShu, [](Panel_main& m) { m.OpenAndGetFormClass<Panel_Map>("Panel_Map").LoadMap(); }},
         {"制造", [] { return Fused("胃"); }, &kFanShu, [](Panel_main& m) {
              m.OpenAndGetFormClass<Panel_ZhiZao>("Panel_ZhiZao").LoadZhiZaoMesage([] { eng::Log::Info("触发了制造的回调函数"); });
          }},

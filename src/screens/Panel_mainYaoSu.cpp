@@ -1,24 +1,20 @@
 // The hub's points: one row per point name of the region, the point box of the selected one,
-// and the start button that explores it or moves through a teleport array.
+// and the start button that explores it or moves through a teleport array (Panel_ChuanSongZhen).
 #include <string>
 
-#include "content/BaseManager.h"
 #include "core/AudioManager.h"
-#include "core/CunDangManager.h"
 #include "core/MyTool.h"
 #include "core/ui/UiKit.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-#include "progression/UserManager.h"
 #include "runs/MapManager.h"
+#include "screens/Panel_ChuanSongZhen.h"
 #include "screens/Panel_main.h"
 #include "screens/Panel_mainRows.h"
 
 namespace {
-
-constexpr const char* kChuanSongZhen = "传送阵";
 
 bool SameName(const Ref<Map::TanSuoObj_Save>& a, const Ref<Map::TanSuoObj_Save>& b) {
     return a && b && a->TName.str() == b->TName.str();
@@ -88,54 +84,9 @@ void Panel_main::DoBeginSelected() {
     // refresh): only a point still standing in the region starts.
     LoadCurrYaoSuShow();
     if (!currTanSuo) return;
-    if (currTanSuo->TType.str() == kChuanSongZhen) {
-        BeginChuanSongZhen(*currTanSuo);
+    if (currTanSuo->TType.str() == chuansongzhen::kType) {
+        chuansongzhen::DoChuanSongZhen(*this, *currTanSuo, GetMoveHub());
     } else {
         BeginTanSuo(currTanSuo);
     }
-}
-
-void Panel_main::BeginChuanSongZhen(const Map::TanSuoObj_Save& zhen) {
-    const std::string& target = zhen.QGuanQiaName.str();
-    const std::size_t cut = target.find('_');
-    const std::string mapName = target.substr(0, cut);
-    const std::string quYuName = cut == std::string::npos ? std::string() : target.substr(cut + 1);
-    Ref<Map> map;
-    if (BaseManager::list_Map)
-        for (const auto& m : *BaseManager::list_Map)
-            if (m && m->MName.str() == mapName) {
-                map = m;
-                break;
-            }
-    if (!map) {
-        AudioManager::PlayYinXiao(AudioManager::YinXiao::点击, false);
-        OpenWaringForm("找不到地图对象！", 0, 1.5f);
-        return;
-    }
-    if (!MapManager::GetOneQuYuObjByMapNameAndQuYuName(mapName, quYuName)) {
-        AudioManager::PlayYinXiao(AudioManager::YinXiao::点击, false);
-        OpenWaringForm("找不到区域对象！", 0, 1.5f);
-        return;
-    }
-    const int cost = 2 * UserManager::GetMoveXiaoHao();
-    if (!UserManager::AddNengLiang(-cost)) {
-        OpenWaringForm("激活此传送阵需要消耗 <color=blue>" + std::to_string(cost) + "</color> 点能量！", 0, 1.5f);
-        return;
-    }
-    // The 3-s teleport animation carries the move once it is placed with the flight screens;
-    // until then the arrival follows at once.
-    ArriveByChuanSong(mapName, quYuName);
-}
-
-void Panel_main::ArriveByChuanSong(const std::string& mapName, const std::string& quYuName) {
-    const Ref<User>& user = CunDangManager::currUserObj;
-    if (!user) return;
-    user->UCurrMap = mapName;
-    user->UCurrQuYu = quYuName;
-    UserManager::SaveUserObj();
-    CunDangManager::GetInstrance().AddOneMainXiaoXi("<color=#3C3C3C>传送到了<color=#842B00>" + mapName +
-                                                    "</color>的<color=#484891>" + quYuName + "</color>区域</color>");
-    LoadMapAndQuYuList();
-    LoadCurrUserMessage();
-    AudioManager::SuiJiPlayBackground("环境");
 }

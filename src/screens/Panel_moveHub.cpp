@@ -5,12 +5,10 @@
 #include "core/CunDangManager.h"
 #include "core/ui/UiFind.h"
 #include "engine/Button.h"
-#include "engine/Handles.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "progression/BuJianManager.h"
 #include "runs/MapManager.h"
-#include "runs/TanSuoLaunch.h"
 #include "screens/one_select_prefab.h"
 #include "progression/UserManager.h"
 
@@ -19,20 +17,6 @@ namespace movehub {
 std::string DaoDaXiaoXi(const std::string& verb, const std::string& map, const std::string& region) {
     return "<color=#3C3C3C>" + verb + "<color=#842B00>" + map + "</color>的<color=#484891>" + region +
            "</color>区域</color>";
-}
-
-std::function<bool(const Ref<Map::TanSuoObj_Save>&)> KaiShiTanSuo(BaseFormBehaviour& screen) {
-    eng::ComponentRef<BaseFormBehaviour> from(&screen);
-    return [from](const Ref<Map::TanSuoObj_Save>& point) {
-        const Ref<User>& user = CunDangManager::currUserObj;
-        const std::string map = user ? user->UCurrMap.str() : "";
-        const std::string region = user ? user->UCurrQuYu.str() : "";
-        const TanSuoLaunch::Outcome o = TanSuoLaunch::BeginTanSuo(
-            point, MapManager::GetMapByName(map), MapManager::GetOneQuYuObjByMapNameAndQuYuName(map, region));
-        if (!o.ok)
-            if (BaseFormBehaviour* s = from.get()) JuJue(*s, o.refusal, false);
-        return o.ok;
-    };
 }
 
 Ref<BuJian> FirstFusedPart(const std::string& bType) {

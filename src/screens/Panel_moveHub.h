@@ -32,10 +32,6 @@ inline constexpr const char* kFeiXing = "飞到了";
 // The message-log line of an arrival.
 std::string DaoDaXiaoXi(const std::string& verb, const std::string& map, const std::string& region);
 
-// The exploration launch for the hub's BeginTanSuo: the run of the point, with the player's
-// map and region as the hub shows them; a refusal shows its red toast from `screen`.
-std::function<bool(const Ref<Map::TanSuoObj_Save>&)> KaiShiTanSuo(BaseFormBehaviour& screen);
-
 // The first part of that type fused into the artifact; null when none is.
 Ref<BuJian> FirstFusedPart(const std::string& bType);
 

@@ -101,19 +101,35 @@ protected:
 void CreateSlot() { CunDangManager::LoadChuShiMessage(kSlot); }
 
 TEST_F(SlotCrashTest, SlotCreationCutAtAnyStepLeavesNoSlotOrAWholeOne) {
-    const int steps = StepsOf(CreateSlot);
-    ASSERT_GT(steps, 16) << "creation writes the eight files and moves the folder";
-    for (Cut cut : {Cut::Fail, Cut::Crash}) {
-        for (int at = 1; at <= steps; ++at) {
-            SCOPED_TRACE(std::string(cut == Cut::Fail ? "failing" : "crashing") + " at step " + std::to_string(at));
-            fs::remove_all(Slot());
+    const std::string oldTasks = "\xEF\xBB\xBF[{\"WName\":\"旧任务\",\"WType\":\"主线\"}]";
+    struct Start {
+        const char* what;
+        bool leftovers;
+    };
+    for (const Start& start : {Start{"no slot folder", false}, Start{"a slot that lost its player file", true}}) {
+        auto lay = [&] {
+            for (const auto& e : fs::directory_iterator(dir())) fs::remove_all(e.path());
+            if (start.leftovers) WriteFile(SlotFile(kSlot, "currWorkList"), oldTasks);
             slottest::ClearLiveState();
-            RunCut(CreateSlot, at, cut);
-            if (cut == Cut::Fail) {
-                EXPECT_TRUE(CunDangManager::currCunDangName.empty()) << "a failed start left the live state changed";
+        };
+        lay();
+        const int steps = StepsOf(CreateSlot);
+        ASSERT_GT(steps, 16) << "creation writes the eight files and moves the folder";
+        for (Cut cut : {Cut::Fail, Cut::Crash}) {
+            for (int at = 1; at <= steps; ++at) {
+                SCOPED_TRACE(std::string(start.what) + (cut == Cut::Fail ? ", failing" : ", crashing") + " at step " +
+                             std::to_string(at));
+                lay();
+                RunCut(CreateSlot, at, cut);
+                if (cut == Cut::Fail) {
+                    EXPECT_TRUE(CunDangManager::currCunDangName.empty()) << "a failed start left the live state changed";
+                }
+                EXPECT_TRUE(Absent() || Whole());
+                Restart();
+                if (start.leftovers) {
+                    EXPECT_EQ(ReadFile(dir() / "cundang1.leftover-1" / "currWorkList.json"), oldTasks);
+                }
             }
-            EXPECT_TRUE(Absent() || Whole());
-            Restart();
         }
     }
 }

@@ -105,7 +105,9 @@ TEST(AppCli, EveryGameSceneIsRegisteredAndShowsItsName) {
         const std::string texts = h.Texts("Canvas");
         EXPECT_NE(texts.find(shows), std::string::npos) << texts;
         const std::string real = name;
-        if (real == "Begin") EXPECT_NE(texts.find("苍澜灵匣"), std::string::npos) << texts;
+        if (real == "Begin") {
+            EXPECT_NE(texts.find("苍澜灵匣"), std::string::npos) << texts;
+        }
     }
     // The run screen stands in its scene even without a run to show.
     ASSERT_TRUE(h.engine().LoadScene("Fire_TanSuo"));

@@ -80,7 +80,9 @@ TEST(AppFiles, ScreenshotsReplaceOnlyARegularFileAndSayWhyNot) {
         EXPECT_NE(played.err.find(c.says), std::string::npos) << played.err;
         const Result flag = RunApp(dir, {"--seconds", "0", "--screenshot", c.target.string()});
         EXPECT_EQ(flag.code, c.code) << c.target << ": " << flag.err;
-        if (c.code != 0) EXPECT_NE(flag.err.find("--screenshot: "), std::string::npos) << flag.err;
+        if (c.code != 0) {
+            EXPECT_NE(flag.err.find("--screenshot: "), std::string::npos) << flag.err;
+        }
         if (c.code == 0) {
             eng::RgbaImage img;
             std::string error;

@@ -8,6 +8,7 @@
 #include "core/core_test_support.h"
 #include "runs/MapManager.h"
 #include "runs/TanSuoLaunch.h"
+#include "map_points_test_support.h"
 
 namespace {
 
@@ -108,14 +109,7 @@ protected:
         EngineTest::TearDown();
     }
     Ref<Map::TanSuoObj_Save> AddPoint(const char* name, const char* stage) {
-        auto p = New<Map::TanSuoObj_Save>();
-        p->TMapName = map_->MName;
-        p->TQuYuName = quYu_->QName;
-        p->TType = "聚集点";
-        p->TName = name;
-        p->QGuaiWuFenBuStr = "狼_灰狼_100";
-        p->QNanDu = 1;
-        p->QBoCi = "1,2";
+        const Ref<Map::TanSuoObj_Save> p = maptest::Spawned("艾尔文森林", "明镜湖", name);
         p->QGuanQiaName = stage;
         CunDangManager::currTanSuoList->push_back(p);
         MapManager::SaveTanSuoObj_SaveList();

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "engine/Files.h"
 #include "engine/Image.h"
 #include "engine/ui/Slider.h"
 #include "progression/UserManager.h"
 #include "progression/WorkManager.h"
 #include "runs/MapManager.h"
+#include "runs/map_points_test_support.h"
 #include "screens/Panel_MyMessage.h"
 #include "test_main_hub_support.h"
 
@@ -71,6 +73,26 @@ TEST_F(HubView, ANewSlotShowsItsMapRegionBarsAndPoints) {
     EXPECT_FALSE(Shown(kArea + "btn_beginTanSuo"));
     EXPECT_EQ(TextAt(kArea + "btn_changeView/Text"), "<color=blue>消息视图</color>");
     EXPECT_FALSE(Shown(kHub + "Image_Menu"));
+}
+
+TEST_F(HubView, ASlotThatCannotBeWrittenStillShowsTheSpawnedPoints) {
+    // Every write fails: the spawn's save shows its dialog, and the hub goes on with what it holds.
+    eng::Files::SetWriteFaultHookForTest([](const eng::Files::Path&, std::size_t) { return false; });
+    EnterMain();
+    eng::Files::SetWriteFaultHookForTest(nullptr);
+    EXPECT_FALSE(Rows(kPoints).empty());
+    EXPECT_EQ(TextAt(kArea + "comText_down"), "<color=#5B5B5B>没选中任何目标</color>");
+    EXPECT_TRUE(Shown("Canvas/Panel_showMessage")) << "the player is told the save failed";
+}
+
+TEST_F(HubView, APlayerOnAMapTheCatalogueLacksGetsAnEmptyHubNotACrash) {
+    Player().UCurrMap = "不存在的地图";
+    EnterMain();
+    EXPECT_EQ(TextAt(kHub + "showTitle"), "");
+    EXPECT_TRUE(Rows(kRegions).empty());
+    EXPECT_TRUE(Rows(kPoints).empty());
+    EXPECT_FALSE(Shown(kArea + "btn_beginTanSuo"));
+    EXPECT_EQ(TextAt(kArea + "Image_me/comSlider_nengliang/comText"), "100 / 160");
 }
 
 TEST_F(HubView, TheBarsFollowLevelExperienceAndLoad) {
@@ -175,15 +197,8 @@ protected:
         Add("散乱的狼", 1);
     }
     Ref<Map::TanSuoObj_Save> Add(const char* name, int nanDu) {
-        auto p = New<Map::TanSuoObj_Save>();
-        p->TMapName = "艾尔文森林";
-        p->TQuYuName = "明镜湖";
-        p->TType = "聚集点";
-        p->TName = name;
-        p->QGuaiWuFenBuStr = "狼_灰狼_100";
+        const Ref<Map::TanSuoObj_Save> p = maptest::Spawned("艾尔文森林", "明镜湖", name);
         p->QNanDu = nanDu;
-        p->QBoCi = "1,1";
-        p->QGuanQiaName = "随机";
         CunDangManager::currTanSuoList->push_back(p);
         return p;
     }
@@ -214,7 +229,7 @@ TEST_F(HubPoints, APointThatLeftTheRegionIsDeselectedAndNeverStarted) {
     EXPECT_FALSE(Shown(kArea + "btn_beginTanSuo"));
     EXPECT_FALSE(CunDangManager::currTanSuoModel_temp);
     Frame();
-    EXPECT_EQ(eng::ActiveSceneName(), "Main");
+    EXPECT_EQ(eng::ActiveSceneName(), "Hub");
 }
 
 TEST_F(HubPoints, TheStartButtonLaunchesTheSelectedPoint) {
@@ -253,6 +268,9 @@ TEST_F(HubPoints, ATeleportArrayNeedsTwiceTheMoveCostAndMovesThePlayer) {
 
     Player().UNengLiang_curr = 100;
     ASSERT_TRUE(Click(kArea + "btn_beginTanSuo"));
+    // The move and its payment come at the end of the 3-s teleport picture.
+    EXPECT_EQ(Player().UCurrQuYu, "明镜湖");
+    RunSeconds(3.1);
     EXPECT_EQ(Player().UNengLiang_curr, 40);
     EXPECT_EQ(Player().UCurrQuYu, "北郡修道院");
     EXPECT_EQ(CunDangManager::currMainXiaoXiList->front(),

@@ -1,6 +1,6 @@
-// A live scene "Main" as the game builds it, entered with slot "cundang1" of a fresh data
-// folder (a new level-6 game unless a test changes the player first), and the reading and
-// clicking helpers of the hub tests.
+// A live hub scene as the game builds "Main", entered with slot "cundang1" of a fresh data
+// folder (a new level-6 game unless a test changes the player first), and the list readings of
+// the hub tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,16 +8,14 @@
 #include <string>
 
 #include "content/BaseManager.h"
-#include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "core/TimerManager.h"
+#include "core/dialogs_test_support.h"
 #include "core/test_slot_start_support.h"
-#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/HttpTime.h"
 #include "engine/Log.h"
-#include "engine/Pointer.h"
 #include "engine/Text.h"
 #include "engine/test_platform_util.h"
 #include "screens/MainScene.h"
@@ -32,13 +30,11 @@ inline const std::string kPoints = kArea + "Scroll View_YaoSu/Viewport/Content";
 inline const std::string kMenu = kHub + "Image_Menu/Scroll View/Viewport/Content";
 inline const std::string kToast = "Canvas/Image_Waring/comText";
 
-class HubScene : public ::testing::Test {
+// The dialog fixture's clicks and readings, on a scene "Hub" built as the game builds "Main".
+class HubScene : public uitest::UiScene {
 protected:
     void SetUp() override {
-        eng::Log::SetEcho(false);
-        eng::Log::ClearRecent();
-        eng::Audio::Use(nullptr);
-        AudioManager::ForgetForTest();
+        UiScene::SetUp();
         TimerManager::ForgetForTest();
         eng::HttpTime::SetTimeUrl("");
         eng::Files::SetDataDir(testutil::FreshDir("hub"));
@@ -46,60 +42,26 @@ protected:
         BaseManager::LoadBaseMessage();
         e_.RegisterScene("Begin", [](eng::Scene&) {});
         e_.RegisterScene("Fire_TanSuo", [](eng::Scene&) {});
-        e_.RegisterScene("Main", BuildMainScene);
-        e_.StartScene("Begin");
+        e_.RegisterScene("Hub", BuildMainScene);
         const auto started = CunDangManager::LoadChuShiMessage("cundang1");
         ASSERT_TRUE(started.ok) << started.message;
     }
     void TearDown() override {
         slottest::ClearLiveState();
         TimerManager::ForgetForTest();
-        AudioManager::ForgetForTest();
         eng::Files::SetDataDir({});
-        eng::Log::SetEcho(true);
+        UiScene::TearDown();
     }
 
     static User& Player() { return *CunDangManager::currUserObj; }
-    // Loads "Main" and runs the frame in which the hub starts (the story waits 1 s more).
+    // Loads the hub's scene and runs the frame in which the hub starts (the story waits 1 s more).
     void EnterMain() {
-        e_.LoadScene("Main");
+        e_.LoadScene("Hub");
         Frame();
         Frame();
     }
     Panel_main& Hub() { return Get<Panel_main>("Canvas/Panel_main"); }
 
-    void Frame() { e_.Tick(eng::kHeadlessFrameUs); }
-    void RunSeconds(double s) {
-        const eng::Micros end = e_.clock().FrameTimeUs() + eng::SecondsToMicros(s);
-        while (e_.clock().FrameTimeUs() < end) Frame();
-    }
-    bool Click(const std::string& path) {
-        eng::Node* n = e_.FindPath(path);
-        if (!n || !n->activeInHierarchy()) return false;
-        const eng::RectF r = n->WorldRect();
-        const float x = r.x + r.w / 2, y = r.y + r.h / 2;
-        const auto roots = e_.DrawRoots();
-        if (eng::PointerRouter::HitTest(roots, x, y).node != n) return false;
-        e_.pointer().Click(roots, x, y);
-        return true;
-    }
-    bool Shown(const std::string& path) {
-        eng::Node* n = e_.FindPath(path);
-        return n && n->activeInHierarchy();
-    }
-    std::string TextAt(const std::string& path) {
-        eng::Node* n = e_.FindPath(path);
-        const auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
-        return t ? t->text : "<no label at " + path + ">";
-    }
-    template <class T>
-    T& Get(const std::string& path) {
-        eng::Node* n = e_.FindPath(path);
-        if (!n) throw std::runtime_error("no node " + path);
-        T* c = n->GetComponent<T>();
-        if (!c) throw std::runtime_error("no such component at " + path);
-        return *c;
-    }
     // The labels of a list's rows, in order.
     std::vector<std::string> Rows(const std::string& list) {
         std::vector<std::string> out;
@@ -130,8 +92,6 @@ protected:
         slot->GPosition = 1;
         CunDangManager::currGoodsList->push_back(slot);
     }
-
-    eng::Engine e_;
 };
 
 }  // namespace hubtest

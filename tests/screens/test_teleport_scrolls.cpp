@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/SaveSlots.h"
+#include "runs/TanSuoLaunch.h"
 #include "test_travel_support.h"
 
 namespace {
@@ -196,7 +197,11 @@ namespace {
 TEST_F(ScrollScreen, TheRealLaunchStartsTheDungeonsRunAndLeavesForItsScreen) {
     bool reached = false;
     e_.RegisterScene("Fire_TanSuo", [&reached](eng::Scene&) { reached = true; });
-    hub_.BeginTanSuo = movehub::KaiShiTanSuo(*screen_);
+    hub_.BeginTanSuo = [](const Ref<Map::TanSuoObj_Save>& p) {
+        return TanSuoLaunch::BeginTanSuo(p, MapManager::GetMapByName("艾尔文森林"),
+                                         MapManager::GetOneQuYuObjByMapNameAndQuYuName("艾尔文森林", "明镜湖"))
+            .ok;
+    };
     CunDangManager::currTanSuoModel_temp = nullptr;
     ASSERT_TRUE(Use("安其拉废墟"));
     Frame();
