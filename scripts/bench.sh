@@ -17,7 +17,7 @@ done
 figures() {
   cat <<'EOF'
 bench_fire BM_FireFight/real_time game_s_per_wall_s|whole 5-vs-5 level-30 fight in "Fire"|10000|x real time
-bench_fire_long_frames BM_FireFight_LongFrames/real_time game_s_per_wall_s|the same, 50 fixed steps per frame|10000|x real time
+bench_fire_batched BM_FireFight_Batched/real_time game_s_per_wall_s|the same, 50 one-step frames per layout|10000|x real time
 bench_screen_frames BM_HubFrame_Full real_time|hub frame, full redraw (1080x1920)|2|ms
 bench_screen_frames BM_HubFrame_Unchanged real_time|hub frame, nothing changed|0.1|ms
 bench_screen_frames BM_BagFrame_Full real_time|bag with 200 entries, full redraw|2|ms
@@ -34,7 +34,7 @@ figures | while IFS='|' read -r key label goal unit; do
   csv="$out/$file.csv"
   [ -f "$csv" ] || { printf '%-48s  (not run)\n' "$label"; continue; }
   awk -F, -v name="$name" -v column="$column" -v label="$label" -v goal="$goal" -v unit="$unit" '
-    /^name,/ { for (i = 1; i <= NF; i++) col[$i] = i; header = 1; next }
+    /^name,/ { for (i = 1; i <= NF; i++) { h = $i; gsub(/"/, "", h); col[h] = i }; header = 1; next }
     header {
       n = $1; gsub(/"/, "", n)
       if (n != name) next

@@ -32,6 +32,8 @@ struct Command {
     bool clipped = false;
     SDL_Rect clip{0, 0, 0, 0};
 
+    Command(Kind k, RectF r = {}, Color c = {}) : kind(k), rect(r), color(c) {}
+
     bool operator==(const Command& o) const {
         return kind == o.kind && rect == o.rect && color == o.color && thickness == o.thickness &&
                pixelSize == o.pixelSize && clipped == o.clipped && clip.x == o.clip.x && clip.y == o.clip.y &&
@@ -83,10 +85,10 @@ public:
     void FillRect(const RectF& r, Color c) override {
         // The back end's stroke is made of fills: while replaying they go straight through.
         if (replaying_) return Fill(r, c);
-        Add({Command::Kind::Fill, r, c});
+        Add(Command(Command::Kind::Fill, r, c));
     }
     void StrokeRect(const RectF& r, Color c, float thickness) override {
-        Command cmd{Command::Kind::Stroke, r, c};
+        Command cmd(Command::Kind::Stroke, r, c);
         cmd.thickness = thickness;
         Add(std::move(cmd));
     }
@@ -96,7 +98,7 @@ public:
         SDL_Rect both{0, 0, 0, 0};
         if (!SDL_IntersectRect(&outer, &next, &both)) both = {0, 0, 0, 0};
         clips_.push_back(both);
-        Add({Command::Kind::Push, r});
+        Add(Command(Command::Kind::Push, r));
     }
     void PopClip() override {
         if (clips_.empty()) {
@@ -104,12 +106,12 @@ public:
             return;
         }
         clips_.pop_back();
-        Add({Command::Kind::Pop});
+        Add(Command(Command::Kind::Pop));
     }
     void DrawText(float x, float y, std::string_view utf8, int pixelSize, Color c) override {
         // The run is made (or found) now, as drawing at once would, which also gives its size.
         const SizeF size = RunSize(utf8, pixelSize);
-        Command cmd{Command::Kind::Text, {x, y, size.w, size.h}, c};
+        Command cmd(Command::Kind::Text, {x, y, size.w, size.h}, c);
         cmd.pixelSize = pixelSize;
         cmd.text = std::string(utf8);
         Add(std::move(cmd));

@@ -1,6 +1,7 @@
-// The fight of bench_fire.cpp run as a headless run may run it: frames of a second of game time,
-// each holding 50 fixed steps and one frame update, no picture between. game_s_per_wall_s is
-// simulated seconds per second of wall time (bench_fire.cpp's BM_FireFight ticks 1/60 s frames).
+// The fight of bench_fire.cpp run as a headless run may run it: frames of one fixed step each, 50
+// of them between two layout passes and no picture at all (the same outcome as a layout per
+// frame). game_s_per_wall_s is simulated seconds per second of wall time (bench_fire.cpp's
+// BM_FireFight ticks 1/60 s frames, each laid out).
 #include <benchmark/benchmark.h>
 
 #include "../tests/battle/fire_run_support.h"
@@ -13,10 +14,10 @@
 
 namespace {
 
-constexpr eng::Micros kFrameUs = 50 * eng::kFixedStepUs;
+constexpr int kBatch = 50;
 constexpr double kMaxFightSeconds = 600.0;
 
-void BM_FireFight_LongFrames(benchmark::State& state) {
+void BM_FireFight_Batched(benchmark::State& state) {
     eng::Log::SetEcho(false);
     eng::ScopedGameRandom seeded(std::make_shared<eng::SeededRandom>(30));
     eng::Engine engine;
@@ -30,9 +31,9 @@ void BM_FireFight_LongFrames(benchmark::State& state) {
         firerun::HandOver(firerun::FiveVersusFive(30));
         engine.LoadScene("Fire");
         const eng::Micros start = engine.clock().NowUs();
-        while (eng::ActiveSceneName() != "Fire" || engine.clock().NowUs() == start) engine.Tick(kFrameUs);
+        while (eng::ActiveSceneName() != "Fire" || engine.clock().NowUs() == start) engine.TickMany(1, eng::kFixedStepUs);
         while (eng::ActiveSceneName() == "Fire" && eng::MicrosToSeconds(engine.clock().NowUs() - start) < kMaxFightSeconds)
-            engine.Tick(kFrameUs);
+            engine.TickMany(kBatch, eng::kFixedStepUs);
         game += eng::MicrosToSeconds(engine.clock().NowUs() - start);
     }
     state.counters["game_s_per_wall_s"] = benchmark::Counter(game, benchmark::Counter::kIsRate);
@@ -44,5 +45,5 @@ void BM_FireFight_LongFrames(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_FireFight_LongFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FireFight_Batched)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();
