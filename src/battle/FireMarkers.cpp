@@ -35,6 +35,21 @@ void BackToPool(eng::Node& n) { PoolMgr::GetInstrance().PushObj(n); }
 // parent again as a placement from the edges does (markers step fifty times a second).
 void RiseBy(eng::Node& n, float up) { n.rect().anchoredPosition.y -= up; }
 
+// The fixed-step rise of the floating word and the skill banner: one step of `up` each time
+// their clock passes 0.015 s, back to the pool once above `lastTop`.
+void RiseOnFixedStep(eng::Node& n, float dt, float& clock, float& currTop, bool& isShowing, float up, float lastTop) {
+    if (!isShowing) return;
+    clock += dt;
+    if (clock <= 0.015f) return;
+    clock = 0.f;
+    currTop -= up;
+    RiseBy(n, up);
+    if (currTop < lastTop) {
+        isShowing = false;
+        BackToPool(n);
+    }
+}
+
 }  // namespace
 
 namespace fire {
@@ -82,16 +97,7 @@ void one_showText_prefab::LoadShowText(const std::string& text) {
 }
 
 void one_showText_prefab::FixedUpdate(float dt) {
-    if (!isShowing) return;
-    time_showSkill_tot += dt;
-    if (time_showSkill_tot <= 0.015f) return;
-    time_showSkill_tot = 0.f;
-    currTop -= 1.f;
-    RiseBy(node(), 1.f);
-    if (currTop < muBiaoTop) {
-        isShowing = false;
-        BackToPool(node());
-    }
+    RiseOnFixedStep(node(), dt, time_showSkill_tot, currTop, isShowing, 1.f, muBiaoTop);
 }
 
 void one_showSkill_prefab::LoadShowSkillMessage(const std::string& skillName, int borderColor) {
@@ -110,16 +116,7 @@ void one_showSkill_prefab::LoadShowSkillMessage(const std::string& skillName, in
 }
 
 void one_showSkill_prefab::FixedUpdate(float dt) {
-    if (!isShowing) return;
-    time_showSkill_tot += dt;
-    if (time_showSkill_tot <= 0.015f) return;
-    time_showSkill_tot = 0.f;
-    currTop -= 2.f;
-    RiseBy(node(), 2.f);
-    if (currTop < -40.f) {
-        isShowing = false;
-        BackToPool(node());
-    }
+    RiseOnFixedStep(node(), dt, time_showSkill_tot, currTop, isShowing, 2.f, -40.f);
 }
 
 void one_showImg_prefab::loadImgShow(int type) {

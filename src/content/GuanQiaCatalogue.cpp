@@ -12,7 +12,8 @@ const std::vector<const GuanQiaStageRow*>& AllGuanQiaRows() {
     static const std::vector<const GuanQiaStageRow*> all = [] {
         std::vector<const GuanQiaStageRow*> rows;
         for (const auto* table : {&GuanQiaSingleBossRows(), &GuanQiaRaidRows1(), &GuanQiaRaidRows2(),
-                                  &GuanQiaDungeonRows1(), &GuanQiaDungeonRows2(), &GuanQiaDungeonRows3()})
+                                  &GuanQiaDungeonRows1(), &GuanQiaDungeonRows2(), &GuanQiaDungeonRows3(),
+                                  &GuanQiaHiveRows()})
             for (const GuanQiaStageRow& row : *table) rows.push_back(&row);
         return rows;
     }();

@@ -6,18 +6,11 @@ namespace content::beidong {
 
 namespace {
 
-Row Battle(const char* name, const char* parts, int minLevel, float base, float sizeGrowth,
-           float levelGrowth, const char* valueType) {
-    return MakeRow("战斗", name, parts, minLevel, base, sizeGrowth, levelGrowth, valueType);
-}
+constexpr GroupRows Battle{"战斗"};
+constexpr GroupRows Other{"其它"};
 
 // The battle tests these by name alone; their value stays 0 at every level and size.
-Row Special(const char* name) { return Battle(name, "", 1, 0.0f, 0.0f, 0.0f, "值"); }
-
-Row Other(const char* name, const char* parts, int minLevel, float base, float sizeGrowth,
-          float levelGrowth, const char* valueType) {
-    return MakeRow("其它", name, parts, minLevel, base, sizeGrowth, levelGrowth, valueType);
-}
+Row Special(const char* name) { return Battle.Valueless(name); }
 
 }  // namespace
 

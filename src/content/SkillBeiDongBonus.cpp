@@ -5,13 +5,10 @@ namespace content::beidong {
 
 namespace {
 
-Row Bonus(const char* name, const char* parts, int minLevel, float base, float sizeGrowth,
-          float levelGrowth, const char* valueType) {
-    return MakeRow("加成", name, parts, minLevel, base, sizeGrowth, levelGrowth, valueType);
-}
+constexpr GroupRows Bonus{"加成"};
 
 // Immunities and flags act by being present, so they carry no value and no part may get them.
-Row Flag(const char* name) { return Bonus(name, "", 1, 0.0f, 0.0f, 0.0f, "值"); }
+Row Flag(const char* name) { return Bonus.Valueless(name); }
 
 // Auras come only from monster kinds, never from parts; every one grows by half per size step.
 Row Aura(const char* name, float base, float levelGrowth) {

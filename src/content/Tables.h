@@ -24,6 +24,7 @@ const std::vector<GuanQiaStageRow>& GuanQiaRaidRows2();
 const std::vector<GuanQiaStageRow>& GuanQiaDungeonRows1();
 const std::vector<GuanQiaStageRow>& GuanQiaDungeonRows2();
 const std::vector<GuanQiaStageRow>& GuanQiaDungeonRows3();
+const std::vector<GuanQiaStageRow>& GuanQiaHiveRows();
 
 // The monster kinds (rows in content/GuaiWuKinds.h), read only by GuaiWuManager.
 struct GuaiWuKindRow;

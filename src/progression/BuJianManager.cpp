@@ -38,11 +38,7 @@ SaveReadStatus BuJianManager::ReadBuJianListSave() {
 }
 
 void BuJianManager::SaveBuJianList() {
-    if (!CunDangManager::currBuJianList) {
-        progression::LogListNotRead("部件列表", "保存部件");
-        return;
-    }
-    MyTool::SaveObjAsJson(CunDangManager::currBuJianList, SaveSlots::kBuJianList);
+    progression::SaveSlotList(CunDangManager::currBuJianList, SaveSlots::kBuJianList, "部件列表", "保存部件");
 }
 
 Ref<BuJian::BuJian_base> BuJianManager::GetBuJianBaseByBType(const std::string& bType) {

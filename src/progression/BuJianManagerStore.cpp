@@ -67,8 +67,10 @@ void BuJianManager::AddBuJianList(const List<Ref<BuJian>>& list) {
             entries->push_back(GoodsManager::CreateGoodsByBuJianObj(part));
         }
     }
-    GoodsManager::AddGoodsList(entries);
+    // The parts are held before the bag names them: a save that fails (and throws) after its
+    // dialog then never leaves a bag entry whose part is missing.
     CunDangManager::currBuJianList->insert(CunDangManager::currBuJianList->end(), fresh.begin(), fresh.end());
+    GoodsManager::AddGoodsList(entries);
     SaveBuJianList();
     GoodsManager::SaveGoodsList();
 }

@@ -1,5 +1,5 @@
-// Small helpers shared by the bag, equipment and player-record files: reading a slot list the
-// same way everywhere, sums that cannot overflow, and first-match lookups in nullable lists.
+// Small helpers shared by the bag, equipment and player-record files: reading and writing a slot
+// list the same way everywhere, sums that cannot overflow, and first-match lookups in nullable lists.
 #pragma once
 
 #include <algorithm>
@@ -53,6 +53,17 @@ SaveReadStatus ReadSlotList(std::string_view fileName, const std::string& what, 
 // An error line for an operation that found its live list unset (not read, or unreadable).
 inline void LogListNotRead(const std::string& what, const std::string& doing) {
     eng::Log::Error(what + "还没有读入，" + doing + "没有进行");
+}
+
+// Writes a live slot list back to its file. An unset list (not read, or unreadable) writes
+// nothing, so the file it could not read stays as it is.
+template <class E>
+void SaveSlotList(const List<Ref<E>>& live, std::string_view fileName, const std::string& what, const std::string& doing) {
+    if (!live) {
+        LogListNotRead(what, doing);
+        return;
+    }
+    MyTool::SaveObjAsJson(live, fileName);
 }
 
 // The live player record, or null with an error line naming what could not be done.

@@ -44,11 +44,7 @@ SaveReadStatus QiHunManager::ReadQiHunList() {
 }
 
 void QiHunManager::SaveQiHunList() {
-    if (!CunDangManager::currQiHunList) {
-        progression::LogListNotRead("器魂列表", "保存器魂");
-        return;
-    }
-    MyTool::SaveObjAsJson(CunDangManager::currQiHunList, SaveSlots::kQiHunList);
+    progression::SaveSlotList(CunDangManager::currQiHunList, SaveSlots::kQiHunList, "器魂列表", "保存器魂");
 }
 
 Ref<QiHun> QiHunManager::CreateQiHunObj(const std::string& qName) {

@@ -21,28 +21,32 @@ List<Ref<E>>& EnsureList(List<Ref<E>>& list) {
     return list;
 }
 
-List<Ref<User::BuJianJiHuoModel>> BuildJieSuoList(int level) {
-    auto list = NewList<Ref<User::BuJianJiHuoModel>>();
-    for (const auto& row : progression::JieSuoTable()) {
-        auto e = New<User::BuJianJiHuoModel>();
-        e->BType = row.bType;
-        e->IsJieSuo = level > row.aboveLevel;
+// One new record per table row, in table order.
+template <class E, class Table, class Fill>
+List<Ref<E>> ListFromTable(const Table& table, Fill fill) {
+    auto list = NewList<Ref<E>>();
+    for (const auto& row : table) {
+        auto e = New<E>();
+        fill(*e, row);
         list->push_back(e);
     }
     return list;
 }
 
+List<Ref<User::BuJianJiHuoModel>> BuildJieSuoList(int level) {
+    return ListFromTable<User::BuJianJiHuoModel>(progression::JieSuoTable(), [level](auto& e, const auto& row) {
+        e.BType = row.bType;
+        e.IsJieSuo = level > row.aboveLevel;
+    });
+}
+
 List<Ref<User::UGongMing>> BuildGongMingList() {
-    auto list = NewList<Ref<User::UGongMing>>();
-    for (const auto& row : progression::GongMingTable()) {
-        auto e = New<User::UGongMing>();
-        e->GuaiWuSort = row.race;
-        e->GJinDu_curr = row.jinDuCurr;
-        e->GJinDu_max = row.jinDuMax;
-        e->GJingHunCount = row.jingHun;
-        list->push_back(e);
-    }
-    return list;
+    return ListFromTable<User::UGongMing>(progression::GongMingTable(), [](auto& e, const auto& row) {
+        e.GuaiWuSort = row.race;
+        e.GJinDu_curr = row.jinDuCurr;
+        e.GJinDu_max = row.jinDuMax;
+        e.GJingHunCount = row.jingHun;
+    });
 }
 
 Ref<User::UGameSet> DefaultGameSet() {
@@ -56,14 +60,10 @@ Ref<User::UGameSet> DefaultGameSet() {
 }
 
 List<Ref<User::UTiShengValue>> BuildTiShengList() {
-    auto list = NewList<Ref<User::UTiShengValue>>();
-    for (const auto& row : progression::PlayerTiShengTable()) {
-        auto e = New<User::UTiShengValue>();
-        e->TSort = row.tSort;
-        e->TValue = 0;
-        list->push_back(e);
-    }
-    return list;
+    return ListFromTable<User::UTiShengValue>(progression::PlayerTiShengTable(), [](auto& e, const auto& row) {
+        e.TSort = row.tSort;
+        e.TValue = 0;
+    });
 }
 
 // A record begun at level 10 or more comes with full resonance, a brain and a starting kit.

@@ -15,11 +15,7 @@ SaveReadStatus WorkManager::ReadWorkList() {
 }
 
 void WorkManager::SaveWorkList() {
-    if (!CunDangManager::currWorkList) {
-        progression::LogListNotRead("任务列表", "保存任务");
-        return;
-    }
-    MyTool::SaveObjAsJson(CunDangManager::currWorkList, SaveSlots::kWorkList);
+    progression::SaveSlotList(CunDangManager::currWorkList, SaveSlots::kWorkList, "任务列表", "保存任务");
 }
 
 List<Ref<Work>> WorkManager::GetWorkListByTiaoJian(const std::string& wType, const std::string& key,

@@ -25,28 +25,20 @@ std::string PositiveEntries(const Entries& entries) {
     return out;
 }
 
-std::string AttackLine(const GuaiWu& g) {
-    return "\n攻击：<color=" + MyTool::GetColorComText() + ">" +
-           PositiveEntries({{"物", g.GGong_wuli},
-                            {"自然", g.GGong_ziran},
-                            {"火", g.GGong_huo},
-                            {"冰", g.GGong_bing},
-                            {"奥", g.GGong_ao},
-                            {"暗", g.GGong_an},
-                            {"神圣", g.GGong_shensheng}}) +
+// A line of the sheet: its title, then the positive entries in the text colour.
+std::string SheetLine(const char* title, const Entries& entries) {
+    return std::string("\n") + title + "：<color=" + MyTool::GetColorComText() + ">" + PositiveEntries(entries) +
            "</color>";
 }
 
+std::string AttackLine(const GuaiWu& g) {
+    return SheetLine("攻击", {{"物", g.GGong_wuli}, {"自然", g.GGong_ziran}, {"火", g.GGong_huo}, {"冰", g.GGong_bing},
+                              {"奥", g.GGong_ao}, {"暗", g.GGong_an}, {"神圣", g.GGong_shensheng}});
+}
+
 std::string DefenceLine(const GuaiWu& g) {
-    return "\n防御：<color=" + MyTool::GetColorComText() + ">" +
-           PositiveEntries({{"物", g.GFang_wuli},
-                            {"自然", g.GFang_ziran},
-                            {"火", g.GFang_huo},
-                            {"冰", g.GFang_bing},
-                            {"奥", g.GFang_ao},
-                            {"暗", g.GFang_an},
-                            {"暴", g.GFang_baoji}}) +
-           "</color>";
+    return SheetLine("防御", {{"物", g.GFang_wuli}, {"自然", g.GFang_ziran}, {"火", g.GFang_huo}, {"冰", g.GFang_bing},
+                              {"奥", g.GFang_ao}, {"暗", g.GFang_an}, {"暴", g.GFang_baoji}});
 }
 
 // The crit damage only means something beside a crit chance, so it is shown only there.

@@ -46,11 +46,12 @@ void Image_autoTanSuo::QieHuan() {
     if (!u) return;
     if (!u->UGameSetObj) u->UGameSetObj = New<User::UGameSet>();
     u->UGameSetObj->Value_AutoTanSuo = IsKaiQi() ? kGuanBi : kKaiQi;
-    UserManager::SaveUserObj();
     time_daojishi = static_cast<float>(totNum);
     currDaoJiShi = totNum;
     isKaiQiDaoJiShi = IsKaiQi();
     LoadNameShow();
+    // Saved last: a failed write tells the player, and the control already shows what is set.
+    UserManager::SaveUserObj();
 }
 
 void Image_autoTanSuo::Update(float dt) {

@@ -15,6 +15,7 @@
 #include "progression/GoodsManager.h"
 #include "progression/UserManager.h"
 #include "runs/Panel_TanSuo.h"
+#include "runs/Panel_TanSuoWrites.h"
 
 namespace {
 
@@ -153,7 +154,7 @@ void Image_shoufu::ShouFu(const Ref<GuaiWu>& m, int jingHunNeed) {
             Owner().OpenWaringForm("收服" + m->GSort + "类型的随从需要共鸣水晶！", 0, 1.5f);
             return;
         }
-        GoodsManager::DelGoodsOne(crystals->front()->GId, 1);
+        KeepGoingAfterWrite([&] { GoodsManager::DelGoodsOne(crystals->front()->GId, 1); });
     }
     UserManager::AddJingHun(m->GSort, -jingHunNeed);
     tamed->Id = eng::NewGuid();

@@ -18,6 +18,7 @@
 #include "progression/UserManager.h"
 #include "runs/Image_shoufu.h"
 #include "runs/Panel_TanSuo.h"
+#include "runs/Panel_TanSuoWrites.h"
 
 namespace {
 
@@ -160,16 +161,26 @@ void Panel_LastJieSuan::ShouFuGuaiWu() {
 }
 
 void Panel_LastJieSuan::DoLiKai() {
-    // The grant is paid once, however often the button is pressed before "Main" loads.
+    // Main is already loading: nothing more to do.
     if (left_) return;
-    left_ = true;
     AudioManager::PlayYinXiao(AudioManager::YinXiao::翻书, false);
+    if (!granted_) {
+        // A slot that cannot be written is told to the player (the save throws) before anything
+        // is granted, so a press after the fault is mended grants once and whole.
+        CunDangManager::SaveCunDang();
+        granted_ = true;
+        Grant();
+    }
+    CunDangManager::SaveCunDang();
+    left_ = true;
+    eng::LoadScene("Main");
+}
+
+void Panel_LastJieSuan::Grant() {
     UserManager::AddJingYan(val_jingyan);
     for (const auto& [id, amount] : *dicList_suicongjingyan) GuaiWuManager::AddJingYan(id, amount);
     UserManager::AddNengLiang(val_nengliang);
     for (const auto& [family, amount] : *dicList_jinghun) UserManager::AddJingHun(family, amount);
-    BuJianManager::AddBuJianList(list_bujian);
-    GoodsManager::AddGoodsList(list_goods);
-    CunDangManager::SaveCunDang();
-    eng::LoadScene("Main");
+    KeepGoingAfterWrite([this] { BuJianManager::AddBuJianList(list_bujian); });
+    KeepGoingAfterWrite([this] { GoodsManager::AddGoodsList(list_goods); });
 }

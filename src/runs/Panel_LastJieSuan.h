@@ -46,7 +46,8 @@ public:
     void LoadText();
     // Shows the taming panel.
     void ShouFuGuaiWu();
-    // Grants, writes the whole slot and loads scene "Main" (once).
+    // Grants (once), writes the whole slot and loads scene "Main". A slot that cannot be written
+    // keeps the player here, told why, and the button tries again.
     void DoLiKai();
 
     // The early-leave share of the run's spoils, each thing kept on a roll of 50 or more.
@@ -58,9 +59,11 @@ public:
 
 private:
     bool prepared_ = false;
+    bool granted_ = false;
     bool left_ = false;
     bool penaltyDone_ = false;
     std::string penaltyText_;
     void FindWidgets();
     std::string JiangLiText();
+    void Grant();
 };

@@ -8,6 +8,7 @@
 #include "progression/GoodsManager.h"
 #include "runs/Panel_LastJieSuan.h"
 #include "runs/Panel_TanSuo.h"
+#include "runs/Panel_TanSuoWrites.h"
 
 namespace {
 
@@ -120,13 +121,13 @@ std::string Panel_LastJieSuan::ShiBaiChengFa() {
             }
         }
         if (crystal) {
-            GoodsManager::DelGoodsOne(crystal->GId, 1);
+            KeepGoingAfterWrite([&] { GoodsManager::DelGoodsOne(crystal->GId, 1); });
             penaltyText_ = kFangHu;
         } else {
             const Ref<BuJian> lost = fused->at(static_cast<std::size_t>(
                 MyTool::RollDianOne(0, static_cast<int>(fused->size()) - 1)));
             const std::string name = lost ? lost->BName.str() : std::string();
-            if (lost) BuJianManager::DelBuJianOne(lost->Id);
+            if (lost) KeepGoingAfterWrite([&] { BuJianManager::DelBuJianOne(lost->Id); });
             penaltyText_ = "\n<color=#4F4F4F>你在本次的战斗中被击败了，虽然最终捡回一条命，但是辛苦融合的<color=red>部件 " + name +
                            " 被打散了</color>，这是一次沉痛的教训，你要学会量力而行！</color>";
         }

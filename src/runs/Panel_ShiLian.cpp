@@ -253,8 +253,8 @@ void Panel_ShiLian::DoFire() {
         OpenWaringForm("容量溢出", 0, 1.5f);
         return;
     }
-    // The coins are paid and "Main" is on its way: no fight may start on an ended run.
-    if (isEnded) return;
+    // The coins are paid: no fight may start on an ended run.
+    if (isPaid) return;
     auto j = New<FireModel::FireJieSuanModel>();
     j->IsJinJiCheTui = false;
     j->Result = "";
@@ -269,16 +269,23 @@ void Panel_ShiLian::EndLiLian() {
     const auto& r = Run();
     // A second end (the retreat pressed while "Main" loads) would pay the run twice.
     if (isEnded || !r) return;
-    isEnded = true;
     const int nanDu = r->CurrGuanQiaObj ? r->CurrGuanQiaObj->GuanQiaNanDu : 0;
     const int coins = GetLiLianBi(nanDu, r->CurrJinDu, RecordCount());
     const std::string id = r->CurrFireModelObj && r->CurrFireModelObj->FGuaiWuObj ? r->CurrFireModelObj->FGuaiWuObj->Id.str() : "";
-    if (UserManager::AddGuaiWuLiLianBi(id, coins)) {
-        UserManager::SaveUserGuaiWuList();
-        OpenWaringForm("获得" + std::to_string(coins) + "历练币", 0, 1.5f);
-    } else {
-        eng::Log::Error("历练结束时找不到随从：" + id);
+    if (!isPaid) {
+        isPaid = true;
+        if (!UserManager::AddGuaiWuLiLianBi(id, coins)) {
+            eng::Log::Error("历练结束时找不到随从：" + id);
+            isEnded = true;
+            Invoke("ToMainPage", kToMainSeconds, [this] { ToMainPage(); });
+            return;
+        }
     }
+    // A follower file that cannot be written (its dialog told the player) throws here and keeps
+    // the run on this screen, paid once: the retreat button tries the save again.
+    UserManager::SaveUserGuaiWuList();
+    isEnded = true;
+    OpenWaringForm("获得" + std::to_string(coins) + "历练币", 0, 1.5f);
     Invoke("ToMainPage", kToMainSeconds, [this] { ToMainPage(); });
 }
 

@@ -37,7 +37,9 @@ public:
     eng::ComponentRef<eng::Button> btn_doFire, btn_cheTui;
     eng::NodeRef tran_suiCong;
     std::string currSelectBtnName = "历练";
-    // Set once the run has ended: the coins are paid and "Main" is on its way.
+    // The run has ended and its coins are the follower's (in memory); no fight starts after.
+    bool isPaid = false;
+    // The follower file holds the coins and "Main" is on its way.
     bool isEnded = false;
 
     void LoadLiLianMessage();

@@ -8,6 +8,7 @@
 #include "progression/GoodsManager.h"
 #include "progression/UserManager.h"
 #include "runs/Panel_TanSuo.h"
+#include "runs/Panel_TanSuoWrites.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ void Panel_TanSuo::ChiYao(const Ref<Goods>& potion) {
                 break;
         }
     }
-    GoodsManager::DelGoodsOne(gId, 1);
+    KeepGoingAfterWrite([&] { GoodsManager::DelGoodsOne(gId, 1); });
 }
 
 void Panel_TanSuo::AddXue(int addVal) {

@@ -13,6 +13,7 @@
 #include "runs/MapManager.h"
 #include "runs/Panel_LastJieSuan.h"
 #include "runs/Panel_TanSuo.h"
+#include "runs/Panel_TanSuoWrites.h"
 
 namespace {
 
@@ -127,8 +128,8 @@ void Panel_TanSuo::OpenLastJieSuan() {
     CancelInvoke("OpenLastJieSuan");
     const Ref<FireModel::TanSuoModel> r = TanSuoRun();
     if (!r) return;
-    Discover(*r);
-    CreditWorkJiSha(*r);
+    KeepGoingAfterWrite([&] { Discover(*r); });
+    KeepGoingAfterWrite([&] { CreditWorkJiSha(*r); });
     OpenAndGetFormClass<Panel_LastJieSuan>("Panel_LastJieSuan").LoadTanSuoResult();
 }
 

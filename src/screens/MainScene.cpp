@@ -14,9 +14,12 @@
 #include "screens/Panel_GoodsSelect_more.h"
 #include "screens/Panel_GoodsSelect_one.h"
 #include "screens/Panel_GongLue.h"
+#include "screens/Panel_GoodsSuiCong.h"
+#include "screens/Panel_GuaiWu.h"
 #include "screens/Panel_LiLianDuiHuan.h"
 #include "screens/Panel_Map.h"
 #include "screens/Panel_MyMessage.h"
+#include "screens/Panel_NanDuSelect.h"
 #include "screens/Panel_QiHun.h"
 #include "screens/Panel_RongHeShou.h"
 #include "screens/Panel_ShuoMing.h"
@@ -40,6 +43,9 @@ void PlaceBag(eng::Node& canvas) { BuildPanel_BaoGuo(canvas); }
 // open them on top.
 void PlaceFollowers(eng::Node& canvas) {
     BuildPanel_SuiCongList(canvas);
+    BuildPanel_GuaiWu(canvas);
+    BuildPanel_GoodsSuiCong(canvas);
+    BuildPanel_NanDuSelect(canvas);
     BuildPanel_LiLianDuiHuan(canvas);
 }
 

@@ -11,6 +11,7 @@
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "progression/GoodsManager.h"
 #include "progression/UserManager.h"
 #include "runs/LiLianLaunch.h"
@@ -18,6 +19,7 @@
 #include "screens/Panel_GuaiWu.h"
 #include "screens/Panel_LiLianDuiHuan.h"
 #include "screens/Panel_NanDuSelect.h"
+#include "screens/Panel_main.h"
 
 namespace {
 
@@ -67,19 +69,21 @@ void Panel_GuaiWu::DoWeiYang() {
 void Panel_GuaiWu::EatGoods(const IntDict& chosen) {
     if (!chosen) return;
     long long total = 0;
+    auto eaten = NewDict<int>();
     for (const auto& [gId, count] : *chosen) {
         const Ref<Goods> g = BagEntry(gId);
         if (!g || count <= 0) continue;  // gone since the picker listed it
         // Never more units than the stack holds: what is not there gives nothing.
-        const int eaten = std::min(count, g->GCount);
-        total += GetWeiYangJingYan(*g, eaten);
-        GoodsManager::DelGoodsOne(gId, eaten);
+        const int units = std::min(count, g->GCount);
+        total += GetWeiYangJingYan(*g, units);
+        eaten->Set(gId, units);
     }
-    if (total <= 0) return;
+    // The follower grows before the bag is written, so a save that fails leaves the two in step.
     const int gained = static_cast<int>(std::min<long long>(total, INT_MAX));
+    if (gained > 0) GuaiWuManager::AddJingYan(currGuaiWu->Id, gained);
+    GoodsManager::DelGoodsList(eaten);
+    if (gained <= 0) return;
     OpenWaringForm("获得了 <color=#842B00>" + std::to_string(gained) + "</color> 点经验", 2, 1.5f);
-    GuaiWuManager::AddJingYan(currGuaiWu->Id, gained);
-    GoodsManager::SaveGoodsList();
     UserManager::SaveUserGuaiWuList();
     AfterChange();
 }
@@ -117,9 +121,9 @@ void Panel_GuaiWu::DoHuiGuiSure() {
         eng::Log::Error("随从[" + old.GName + "]回归初始状态失败：重建怪物对象为NULL");
         return;
     }
-    GoodsManager::DelGoodsOne(crystals->front()->GId, 1);
     rebuilt->Id = old.Id;
     currGM->GuaiWuObj = rebuilt;
+    GoodsManager::DelGoodsOne(crystals->front()->GId, 1);
     UserManager::SaveUserGuaiWuList();
     AfterChange();
 }
@@ -184,8 +188,8 @@ void Panel_GuaiWu::SubmitShiLian() {
     currGM->GuaiWuObj = promoted;
     currGM->GShiLiangList = nullptr;
     currGM->IsShiLian = true;
-    UserManager::SaveUserGuaiWuList();
     if (goods_qiZha) GoodsManager::DelGoodsOne(goods_qiZha->GId, 1);
+    UserManager::SaveUserGuaiWuList();
     if (const auto cb = callback) cb();
     Dazao();
     OpenWaringForm("随从《<color=red>" + promoted->GName + "</color>》完成试炼！", 3, 1.5f);
@@ -213,8 +217,13 @@ void Panel_GuaiWu::PayAndBeginLiLian(int nanDu) {
         OpenWaringForm("该随从无法历练", 0, 1.5f);
         return;
     }
+    // The hub starts the training when it stands beside this screen, as in scene "Main". The
+    // scene changes at the end of the frame, so the crystals are still taken first; a bag that
+    // cannot be written then still leaves a paid and started training.
+    eng::Node* hubNode = node().parent() ? node().parent()->Find("Panel_main") : nullptr;
+    if (auto* hub = hubNode ? hubNode->GetComponent<Panel_main>() : nullptr) hub->BeginLiLian(currGM, nanDu);
+    else LiLianLaunch::BeginLiLian(currGM, nanDu);
     GoodsManager::DelGoodsOne(first->GId, nanDu);
-    LiLianLaunch::BeginLiLian(currGM, nanDu);
 }
 
 void Panel_GuaiWu::DoDuiHuan() {

@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "screens/Panel_ChuanSong.h"
 #include "screens/Panel_MyMessage.h"
+#include "runs/LiLianLaunch.h"
 #include "runs/TanSuoLaunch.h"
 
 void Panel_main::Start() {
@@ -108,6 +109,8 @@ MoveHub Panel_main::GetMoveHub() {
     return MoveHub{[this] { LoadMapAndQuYuList(); }, [this] { LoadCurrUserMessage(); },
                    [this](const Ref<Map::TanSuoObj_Save>& p) { return BeginTanSuo(p); }};
 }
+
+void Panel_main::BeginLiLian(const Ref<User::UGuaiWuModel>& gObjM, int nanDu) { LiLianLaunch::BeginLiLian(gObjM, nanDu); }
 
 void Panel_main::SaveOnLeave() {
     const Ref<User>& user = CunDangManager::currUserObj;

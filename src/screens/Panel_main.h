@@ -106,6 +106,8 @@ public:
     // Starts an exploration of the point and leaves the scene; false, with a red toast, when
     // it was refused (its stage does not exist).
     bool BeginTanSuo(const Ref<Map::TanSuoObj_Save>& point);
+    // Starts a training of the follower at difficulty nanDu (1 to 3), its crystals already paid.
+    void BeginLiLian(const Ref<User::UGuaiWuModel>& gObjM, int nanDu);
     // The hub's operations as the travel, teleport and flight screens take them.
     MoveHub GetMoveHub();
 

@@ -6,57 +6,20 @@
 
 #include <filesystem>
 
-#include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
 #include "core/SaveSlots.h"
-#include "core/ui/CommonDialogs.h"
-#include "core/ui/UiKit.h"
 #include "e2e_util.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
-#include "runs/MapManager.h"
 #include "runs/Panel_ShiLian.h"
-#include "runs/TanSuoLaunch.h"
-#include "screens/Panel_Goods.h"
-#include "screens/Panel_GoodsSelect_more.h"
-#include "screens/Panel_GoodsSelect_one.h"
-#include "screens/Panel_GoodsSuiCong.h"
-#include "screens/Panel_GuaiWu.h"
-#include "screens/Panel_LiLianDuiHuan.h"
-#include "screens/Panel_NanDuSelect.h"
-#include "screens/Panel_SuiCongList.h"
+#include "screens/Panel_main.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Until the hub of scene "Main" opens the follower list from its menu, this stand-in does it
-// when the scene starts, with the same screens beside it.
-class FollowerHubStandIn : public BaseFormBehaviour {
-    ENG_COMPONENT(FollowerHubStandIn)
-
-protected:
-    void Start() override { OpenAndGetFormClass<Panel_SuiCongList>("Panel_SuiCongList").LoadSuiCongMessage(nullptr); }
-};
-
-void BuildStandInMain(eng::Scene& scene) {
-    eng::Node& canvas = scene.CreateRoot("Canvas");
-    canvas.rect().StretchToParent();
-    uikit::Fill(canvas, "Panel_main").AddComponent<FollowerHubStandIn>();
-    // Each screen before the ones it opens, so they are drawn over it.
-    BuildPanel_SuiCongList(canvas);
-    BuildPanel_GuaiWu(canvas);
-    BuildPanel_GoodsSuiCong(canvas);
-    BuildPanel_NanDuSelect(canvas);
-    BuildPanel_LiLianDuiHuan(canvas);
-    BuildPanel_GoodsSelect_one(canvas);
-    BuildPanel_GoodsSelect_more(canvas);
-    BuildPanel_Goods(canvas);
-    PlaceCommonDialogs(canvas);
-    AudioManager::Create(&canvas);
-}
-
+const std::string kMenu = "Canvas/Panel_main/Canvas/Image_content/Image_Menu/Scroll View/Viewport/Content";
 const std::string kRows = "Canvas/Panel_SuiCongList/Canvas/Image_content/Scroll View/Viewport/Content/";
 const std::string kDetail = "Canvas/Panel_GuaiWu/Canvas/Image_content/";
 const std::string kScreen = "Canvas/Panel_ShiLian/Image_content/";
@@ -80,7 +43,6 @@ protected:
         o.dataDir = data_;
         o.seed = 21;
         o.timeUrl = "";
-        o.setup = [](eng::Engine& e) { e.RegisterScene("Main", BuildStandInMain); };
         return o;
     }
     Ref<User::UGuaiWuModel> StoredFollower(const std::string& name) {
@@ -89,6 +51,26 @@ protected:
             for (const auto& f : *read.value)
                 if (f && f->GuaiWuObj && f->GuaiWuObj->GName.str() == name) return f;
         return nullptr;
+    }
+    // The hub's menu entry "随从" opens the follower list.
+    static void OpenFollowers(app::Harness& h) {
+        const eng::Node* menu = h.Find(kMenu);
+        ASSERT_TRUE(menu);
+        // The hub shows its message log or its menu; the view button switches.
+        if (!app::Harness::IsShown(*menu, nullptr)) {
+            const auto switched = h.Click("Canvas/Panel_main/Canvas/Image_content/Image_AreaMessage/btn_changeView");
+            ASSERT_TRUE(switched) << switched.why;
+            h.Frame();
+        }
+        for (int i = 0; i < menu->ChildCount(); ++i) {
+            const std::string row = kMenu + "/#" + std::to_string(i);
+            if (h.Texts(row).find("随从") == std::string::npos) continue;
+            const auto clicked = h.Click(row);
+            ASSERT_TRUE(clicked) << clicked.why;
+            h.Frame();
+            return;
+        }
+        FAIL() << "no menu entry 随从: " << h.Texts(kMenu);
     }
     fs::path data_ = e2e::FreshDir("lilian-journey");
 };
@@ -109,7 +91,7 @@ TEST_F(LiLianJourney, TameFeedTrainRetreatAndSpendFromThePreparedSlot) {
     ASSERT_TRUE(h.RunUntil([&] { return h.SceneName() == "Main"; }, 5.0));
     h.Frame();
 
-    // An exploration of one wave of wolves where the player's region is, tamed at its end.
+    // An exploration of one wave of three wolf groups where the player's region is, tamed at its end.
     auto point = New<Map::TanSuoObj_Save>();
     point->TMapName = "艾尔文森林";
     point->TQuYuName = "明镜湖";
@@ -117,11 +99,10 @@ TEST_F(LiLianJourney, TameFeedTrainRetreatAndSpendFromThePreparedSlot) {
     point->TName = "散乱的癞皮狼";
     point->QGuaiWuFenBuStr = "狼_癞皮狼_100";
     point->QNanDu = 1;
-    point->QBoCi = "1";
+    point->QBoCi = "3";
     point->QGuanQiaName = "随机";
-    const TanSuoLaunch::Outcome started = TanSuoLaunch::BeginTanSuo(
-        point, MapManager::GetMapByName("艾尔文森林"), MapManager::GetOneQuYuObjByMapNameAndQuYuName("艾尔文森林", "明镜湖"));
-    ASSERT_TRUE(started.ok) << started.refusal;
+    // The hub starts it as its start button does a selected point.
+    h.Find("Canvas/Panel_main")->GetComponent<Panel_main>()->BeginTanSuo(point);
     ASSERT_TRUE(h.RunUntil([&] { return h.SceneName() == "Fire_TanSuo"; }, 2.0));
     h.Advance(0.1);
     CLICK(h, kTanSuo + "content_hudong/comButton3");
@@ -130,6 +111,12 @@ TEST_F(LiLianJourney, TameFeedTrainRetreatAndSpendFromThePreparedSlot) {
     ASSERT_TRUE(h.RunUntil([&] { return h.Find(kJieSuan) && app::Harness::IsShown(*h.Find(kJieSuan), nullptr); }, 8.0));
     CLICK(h, kJieSuan + "/Image_content/comButton_shoufu");
     ASSERT_GE(h.Find(kShouFuRows)->ChildCount(), 1) << "the seed left no tamable monster";
+    // A row shows the monster in the follower detail, read-only.
+    CLICK(h, kShouFuRows + "/#0");
+    ASSERT_TRUE(h.Find("Canvas/Panel_GuaiWu") && app::Harness::IsShown(*h.Find("Canvas/Panel_GuaiWu"), nullptr));
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_FALSE(app::Harness::IsShown(*h.Find(kDetail + "comButton" + std::to_string(i)), nullptr)) << i;
+    CLICK(h, "Canvas/Panel_GuaiWu/Image_close");
     CLICK(h, kShouFuRows + "/#0/Image_shoufu");
     CLICK(h, "Canvas/Panel_sureForm/Canvas/Image_content/comButton1");
     ASSERT_EQ(CunDangManager::currUserGuaiWuList->size(), 2u);
@@ -141,6 +128,7 @@ TEST_F(LiLianJourney, TameFeedTrainRetreatAndSpendFromThePreparedSlot) {
     h.Frame();
 
     // The new follower, below the player's level, eats a stack of gear food and grows.
+    OpenFollowers(h);
     CLICK(h, kRows + "#1");
     ASSERT_NE(h.Texts(kDetail + "comScrollText").find(tamed->GName.str()), std::string::npos);
     CLICK(h, kDetail + "comButton1");
@@ -180,6 +168,7 @@ TEST_F(LiLianJourney, TameFeedTrainRetreatAndSpendFromThePreparedSlot) {
     EXPECT_EQ(StoredFollower("苍鹰")->LiLianBi, coins);
 
     // The exchange opens from the detail with those coins.
+    OpenFollowers(h);
     CLICK(h, kRows + "#0");
     CLICK(h, kDetail + "comButton4");
     EXPECT_NE(h.Texts("Canvas/Panel_LiLianDuiHuan").find("当前历练币：<color=blue>" + std::to_string(coins) + "</color>"), std::string::npos)

@@ -1,7 +1,7 @@
 // Writes the prepared slot of the follower journey (tests/e2e/data/lilian/cundang1) with the
-// game's own record builders and savers. Run it again when a record's fields change:
-//     CANGLAN_SLOT_OUT=tests/e2e/data/lilian tests/test_e2e --gtest_also_run_disabled_tests \
-//         --gtest_filter=LiLianSlotData.*
+// game's own record builders and savers. Run it again when a record's fields change, from the
+// build folder, with CANGLAN_SLOT_OUT set to that data folder:
+//     tests/test_e2e --gtest_also_run_disabled_tests --gtest_filter=LiLianSlotData.*
 #include <gtest/gtest.h>
 
 #include <cstdlib>

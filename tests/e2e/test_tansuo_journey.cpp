@@ -8,6 +8,7 @@
 #include "app/Harness.h"
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
+#include "core/TimerManager.h"
 #include "content/GuaiWuManager.h"
 #include "e2e_util.h"
 #include "support/TextOverlap.h"
@@ -29,6 +30,7 @@ const std::string kLog = kContent + "content_message/comScrollText";
 const std::string kPop = kContent + "Image_showZhanLiPin";
 const std::string kJieSuan = "Canvas/Panel_LastJieSuan";
 const std::string kShouFuRows = kJieSuan + "/Image_shoufu/Scroll View/Viewport/Content";
+const std::string kArea = "Canvas/Panel_main/Canvas/Image_content/Image_AreaMessage/";
 
 std::string ReadBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -66,6 +68,9 @@ protected:
         // The music playing decides whether a scene start draws from the game stream, so every
         // journey starts from silence to repeat exactly whatever ran before it.
         AudioManager::ForgetForTest();
+        TimerManager::ForgetForTest();
+        CunDangManager::currTanSuoList = nullptr;
+        CunDangManager::currMainXiaoXiList = nullptr;
     }
     // Starts the game and enters slot 1: a new game, or the prepared slot of that name.
     void Enter(std::uint64_t seed, const char* preparedSlot = nullptr) {
@@ -98,6 +103,41 @@ protected:
         eng::Node* n = h_->Find(path);
         return n && app::Harness::IsShown(*n, nullptr);
     }
+    // The opening story, the first guide and its overlay, tapped through as a player reads them.
+    void ReadOpening() {
+        const std::string story = "Canvas/Panel_JuQing", guide = "Canvas/Panel_ShuoMing";
+        for (int idle = 0, i = 0; idle < 8 && i < 2000; ++i) {
+            if (Shown(story)) {
+                idle = 0;
+                if (h_->Texts(story + "/Canvas/Image_content/showTiShi").find("点击继续") != std::string::npos) Click(story);
+            } else if (Shown(guide)) {
+                idle = 0;
+                h_->Advance(0.5);
+                Click(guide);
+            } else {
+                ++idle;
+            }
+            h_->Advance(0.5);
+        }
+        ASSERT_FALSE(Shown(story) || Shown(guide));
+    }
+    // Picks the first point of the hub's region whose row names `kind` and starts it there.
+    void StartFromHub(const std::string& kind) {
+        const std::string rows = kArea + "Scroll View_YaoSu/Viewport/Content";
+        eng::Node* list = h_->Find(rows);
+        ASSERT_TRUE(list);
+        int row = -1;
+        for (int i = 0; i < list->ChildCount() && row < 0; ++i) {
+            if (h_->Texts(rows + "/#" + std::to_string(i)).find(kind) != std::string::npos) row = i;
+        }
+        ASSERT_GE(row, 0) << "no point of " << kind << " in " << h_->Texts(rows);
+        Click(rows + "/#" + std::to_string(row));
+        h_->Frame();
+        Click(kArea + "btn_beginTanSuo");
+        ASSERT_TRUE(h_->RunUntil([&] { return h_->SceneName() == "Fire_TanSuo"; }, 3.0));
+        run_ = CunDangManager::currTanSuoModel_temp;
+        h_->Advance(0.1);
+    }
     // Starts the point through the exploration launch, as the hub's start button does.
     void Start(const Ref<Map::TanSuoObj_Save>& point) {
         const TanSuoLaunch::Outcome o = TanSuoLaunch::BeginTanSuo(
@@ -125,8 +165,12 @@ protected:
 // tamed; the slot was written by the game itself (the last test of this file makes it).
 TEST_F(TanSuoJourney, EveryWaveIsFoughtByHandThenAutomaticallyAndTheGrantReachesTheSlot) {
     Enter(6, "taming_slot");
-    Start(PointOf("散乱的迪菲亚盗匪", "迪菲亚近战_迪菲亚强盗_60,迪菲亚近战_迪菲亚小偷_40", 1, "1,1,1"));
-    ASSERT_EQ(Waves(), 3);
+    h_->Advance(3.0);
+    ASSERT_FALSE(Shown("Canvas/Panel_JuQing"));
+    // The slot's finished tasks are announced by the task list; the player closes it.
+    if (Shown("Canvas/Panel_WorkList")) Click("Canvas/Panel_WorkList/Image_close");
+    StartFromHub("游荡的迪菲亚盗匪");
+    ASSERT_GE(Waves(), 2);
     EXPECT_NE(h_->Texts(kLog).find("发现可疑地点"), std::string::npos);
 
     // The first wave by hand; then automatic exploration starts the others by itself.
@@ -176,6 +220,8 @@ TEST_F(TanSuoJourney, EveryWaveIsFoughtByHandThenAutomaticallyAndTheGrantReaches
     const int userEnergy = CunDangManager::currUserObj->UNengLiang_curr;
     Click(kJieSuan + "/Image_content/comButton_likai");
     ASSERT_TRUE(h_->RunUntil([&] { return h_->SceneName() == "Main"; }, 2.0));
+    h_->Advance(0.5);
+    EXPECT_NE(h_->Texts("Canvas/Panel_main/Canvas/Image_content/showTitle").find("艾尔文森林"), std::string::npos);
     EXPECT_TRUE(CunDangManager::currUserObj->ULevel > userLevel || CunDangManager::currUserObj->UJingYan_curr == userExp + exp);
     EXPECT_EQ(CunDangManager::currUserObj->UNengLiang_curr, std::min(userEnergy + energy, UserManager::GetMaxNengLiang()));
     const std::string user = SlotFile("currUserObj");
@@ -229,6 +275,7 @@ TEST_F(TanSuoJourney, DISABLED_WriteThePreparedTamingSlot) {
     const char* out = std::getenv("CANGLAN_TAMING_SLOT");
     if (!out) GTEST_SKIP() << "CANGLAN_TAMING_SLOT names the folder to write";
     Enter(3);
+    ReadOpening();
     // Enough human essence to tame a bandit of the largest size twice over.
     const int need = GuaiWuManager::GetShouFuGuaiWuNeedJingHun("人类", "普通", "大");
     auto humans = [need] { return UserManager::GetJingHunCountByGSort("人类") >= 2 * need; };

@@ -1,5 +1,6 @@
 // Storing parts with their bag entries, equipping, unequipping with the pair repair, deleting,
 // listing from the bag, and the part file.
+#include "engine/Files.h"
 #include "progression/UserManager.h"
 #include "test_bujian_support.h"
 
@@ -29,6 +30,16 @@ TEST_F(BuJianTest, AddingStoresEachPartWithOneEntryAndWritesThreeFiles) {
     BuJianManager::AddBuJianList(NewList<Ref<BuJian>>({a}));
     EXPECT_EQ(Bag().size(), 2u);
     EXPECT_EQ(CunDangManager::currBuJianList->size(), 2u);
+}
+
+TEST_F(BuJianTest, ABagThatCannotBeSavedNeverNamesAPartThatIsNotHeld) {
+    const Ref<BuJian> a = Make("大脑", "中", 20, "狼大脑");
+    eng::Files::SetWriteFaultHookForTest(
+        [](const eng::Files::Path& target, std::size_t) { return target.filename() != "currGoodsList.json"; });
+    EXPECT_ANY_THROW(BuJianManager::AddBuJianList(NewList<Ref<BuJian>>({a})));
+    eng::Files::SetWriteFaultHookForTest(nullptr);
+    ASSERT_EQ(Bag().size(), 1u);
+    EXPECT_EQ(*CunDangManager::currBuJianList, (std::vector<Ref<BuJian>>{a}));
 }
 
 TEST_F(BuJianTest, AddingAnEmptyListStillWritesTheFiles) {

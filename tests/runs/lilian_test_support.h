@@ -43,6 +43,7 @@ protected:
         CunDangManager::currUserGuaiWuList->push_back(gm_);
     }
     void TearDown() override {
+        eng::Files::SetWriteFaultHookForTest(nullptr);
         CunDangManager::currTanSuoModel_temp = nullptr;
         CunDangManager::currFireJieSuan_temp = nullptr;
         slottest::ClearLiveState();

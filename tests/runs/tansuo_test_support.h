@@ -13,6 +13,7 @@
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "core/PoolMgr.h"
+#include "core/ui/Panel_showMessage.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
@@ -96,6 +97,7 @@ protected:
         e_->RegisterScene("Main", [this](eng::Scene&) { ++mains_; });
     }
     void TearDown() override {
+        eng::Files::SetStepHookForTest(nullptr);
         e_.reset();
         scope_.reset();
         Panel_TanSuo::openChiYaoPicker = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/CunDangManager.h"
 #include "engine/ui/Slider.h"
+#include "progression/UserManager.h"
 #include "lilian_test_support.h"
 
 namespace {
@@ -58,6 +59,28 @@ TEST_F(ShiLianScreen, ARetreatRightAfterTheLaunchPaysTheFirstIndexAndMainLoadsTw
     RunSeconds(0.2);
     EXPECT_EQ(Scene(), "Main");
     EXPECT_EQ(StoredCoins(), 2);
+}
+
+TEST_F(ShiLianScreen, AFollowerFileThatCannotBeWrittenKeepsTheRunHerePaidOnceUntilARetreatSavesIt) {
+    UserManager::SaveUserGuaiWuList();
+    Launch(1);
+    eng::Files::SetWriteFaultHookForTest([](const eng::Files::Path&, std::size_t) { return false; });
+    Retreat();
+    EXPECT_EQ(gm_->LiLianBi, 1);
+    EXPECT_EQ(StoredCoins(), 0);
+    ASSERT_TRUE(Shown("Canvas/Panel_showMessage")) << "the player is told the save failed";
+    ASSERT_TRUE(Press("Canvas/Panel_showMessage/Image_close"));
+    Fight();
+    EXPECT_EQ(Scene(), "Fire_LiLian") << "no fight starts on a paid run";
+    RunSeconds(2.5);
+    EXPECT_EQ(Scene(), "Fire_LiLian") << "the run waits for its save";
+
+    eng::Files::SetWriteFaultHookForTest(nullptr);
+    Retreat();
+    EXPECT_EQ(gm_->LiLianBi, 1);
+    EXPECT_EQ(StoredCoins(), 1);
+    RunSeconds(2.1);
+    EXPECT_EQ(Scene(), "Main");
 }
 
 TEST_F(ShiLianScreen, ALossPaysAsARetreatAtTheSameIndex) {

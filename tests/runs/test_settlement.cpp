@@ -217,6 +217,33 @@ TEST_F(Settlement, LeavingGrantsOnceWritesTheWholeSlotAndLoadsMain) {
     }
 }
 
+TEST_F(Settlement, ASlotThatCannotBeWrittenKeepsThePlayerHereAndTheNextPressGrantsOnce) {
+    Won(4);
+    PlainPoint();
+    run->CurrGoodsList->push_back(Item("初级生命药水", 3));
+    run->CurrJingYanVal = 100;
+    const int exp = CunDangManager::currUserObj->UJingYan_curr;
+    Settle();
+    eng::Files::SetStepHookForTest([](eng::Files::Step step, const std::filesystem::path& target) {
+        return !(step == eng::Files::Step::Replace && target.filename() == "currUserGuaiWuList.json");
+    });
+    ASSERT_TRUE(Click(kJieSuan + "/Image_content/comButton_likai"));
+    Frame();
+    EXPECT_EQ(mains_, 0);
+    EXPECT_TRUE(Shown("Canvas/Panel_showMessage"));
+    EXPECT_EQ(CunDangManager::currUserObj->UJingYan_curr, exp);
+    EXPECT_EQ(BagCount("初级生命药水"), 0);
+
+    eng::Files::SetStepHookForTest(nullptr);
+    Get<Panel_showMessage>("Canvas/Panel_showMessage").CloseForm();
+    ASSERT_TRUE(Click(kJieSuan + "/Image_content/comButton_likai"));
+    Frame();
+    EXPECT_EQ(mains_, 1);
+    EXPECT_EQ(CunDangManager::currUserObj->UJingYan_curr, exp + 100);
+    EXPECT_EQ(BagCount("初级生命药水"), 3);
+    EXPECT_TRUE(Written("currUserGuaiWuList"));
+}
+
 TEST_F(Settlement, AWonRunWithPartsButNoItemsListsNeitherAndGrantsThePartOnLeaving) {
     Won(4);
     PlainPoint();

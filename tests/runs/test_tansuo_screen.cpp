@@ -308,6 +308,16 @@ TEST_F(RunScreen, TheRunsKillCountersAreCreditedToTheTasksOnceUpToTheirNeed) {
     EXPECT_TRUE(Written("currWorkList"));
 }
 
+TEST_F(RunScreen, TheSettlementOpensEvenWhenTheTaskFileCannotBeWritten) {
+    eng::Files::SetStepHookForTest([](eng::Files::Step step, const std::filesystem::path& target) {
+        return !(step == eng::Files::Step::Replace && target.filename() == "currWorkList.json");
+    });
+    Back("失败");
+    RunSeconds(1.1);
+    EXPECT_TRUE(Shown(kJieSuan));
+    EXPECT_TRUE(Shown("Canvas/Panel_showMessage"));
+}
+
 TEST_F(RunScreen, SpoilRowsOpenTheirDescription) {
     run->CurrGoodsList->push_back(GoodsManager::CreateGoodsByGoodsBaseName("初级生命药水", 3, 1));
     Enter();

@@ -44,7 +44,9 @@ TEST_F(GuaiWuScreen, ButtonsFollowLevelAndTrialState) {
         if (c.qiZha) Give(Panel_GuaiWu::kQiZhaShuiJing, 1);
         OpenDetail(gm);
         EXPECT_EQ(Buttons(), c.buttons) << c.what;
-        if (*c.caption2) EXPECT_EQ(TextAt(kDetail + "comButton2/Text"), c.caption2) << c.what;
+        if (*c.caption2) {
+            EXPECT_EQ(TextAt(kDetail + "comButton2/Text"), c.caption2) << c.what;
+        }
     }
 }
 
@@ -92,6 +94,22 @@ TEST_F(GuaiWuScreen, FeedingGivesExperienceByGradeAndSpendsTheItemsEvenWithoutAG
     EXPECT_EQ(Stored("蓝色装备"), 2);
     EXPECT_EQ(gm->GuaiWuObj->GJingYan, before);
     EXPECT_EQ(refreshes_, 1);
+}
+
+TEST_F(GuaiWuScreen, FeedingWithABagThatCannotBeWrittenKeepsTheFollowerAndTheBagInStep) {
+    CunDangManager::currUserObj->ULevel = 60;
+    auto gm = AddFollower("秃鹫", "阿一");
+    gm->GuaiWuObj->GLevel = 30;
+    auto food = Give("蓝色装备", 3, 20);
+    OpenDetail(gm);
+    Press(1);
+    Get<Panel_GoodsSelect_more>("Canvas/Panel_GoodsSelect_more").dic_select->Set(food->GId, 3);
+    eng::Files::SetWriteFaultHookForTest([](const eng::Files::Path&, std::size_t) { return false; });
+    ASSERT_TRUE(Click("Canvas/Panel_GoodsSelect_more/Canvas/Image_content/comButton_tijiao"));
+    Frame();
+    // The bag's save failed after the follower had grown: both changes stand in memory.
+    EXPECT_EQ(Held("蓝色装备"), 0);
+    EXPECT_GT(gm->GuaiWuObj->GLevel, 30);
 }
 
 TEST_F(GuaiWuScreen, FeedingBelowThePlayersLevelLevelsUpAndKeepsTheId) {
@@ -215,13 +233,13 @@ TEST_F(GuaiWuScreen, GearSlotsPickOnlyUnwornGearOfTheirKindAndTheWornPieceCanBeD
     EXPECT_EQ(TextAt(kDetail + "Image_huju/comText"), "<color=#4F4F4F>护具</color>");
     ASSERT_TRUE(Click(kDetail + "Image_huju"));
     Frame();
-    auto& picker = Get<Panel_GoodsSelect_one>("Canvas/Panel_GoodsSelect_one");
     const auto offered = Panel_GoodsSelect_one::EntriesOfKind("随从护具", "");
     ASSERT_EQ(offered.size(), 1u);
     EXPECT_EQ(offered.front()->GId, free1->Id);
     EXPECT_EQ(e_.FindPath("Canvas/Panel_GoodsSelect_one/Canvas/Image_content/Scroll View/Viewport/Content")->ChildCount(), 1);
-    picker.callback(offered.front());
+    ASSERT_TRUE(Click("Canvas/Panel_GoodsSelect_one/Canvas/Image_content/Scroll View/Viewport/Content/#0/Image_doSelect"));
     Frame();
+    EXPECT_FALSE(Shown("Canvas/Panel_GoodsSelect_one"));
     EXPECT_EQ(free1->GPosition.str(), gm->GuaiWuObj->Id);
     EXPECT_EQ(TextAt(kDetail + "Image_huju/comText"), GoodsManager::GetGoods_SuiCongShowName(free1));
     auto stored = MyTool::GetObjFromSaveData<List<Ref<Goods::Goods_SuiCong>>>(SaveSlots::kSuiCongGoodsList);

@@ -22,13 +22,18 @@ protected:
         FollowerScreens::SetUp();
         e_.RegisterScene("Fire_LiLian", [](eng::Scene& s) { s.CreateRoot("LiLian"); });
     }
+    void TearDown() override {
+        eng::Files::SetWriteFaultHookForTest(nullptr);
+        FollowerScreens::TearDown();
+    }
     void BuildMoreScreens(eng::Node& canvas) override {
-        BuildPanel_Goods(canvas);
-        BuildPanel_GoodsSelect_one(canvas);
-        BuildPanel_GoodsSelect_more(canvas);
+        // Each screen before the ones it opens, as scene "Main" places them.
         BuildPanel_GuaiWu(canvas);
         BuildPanel_GoodsSuiCong(canvas);
         BuildPanel_NanDuSelect(canvas);
+        BuildPanel_GoodsSelect_one(canvas);
+        BuildPanel_GoodsSelect_more(canvas);
+        BuildPanel_Goods(canvas);
     }
 
     Panel_GuaiWu& Detail() { return Get<Panel_GuaiWu>("Canvas/Panel_GuaiWu"); }
