@@ -1,10 +1,47 @@
 #!/usr/bin/env bash
-# Builds the release preset and runs the benchmarks in bench/.
+# Builds the release preset and runs the benchmarks in bench/, then prints the engine's figures
+# against their goals (ratio = figure / goal; for the fight, at least 1 meets it, for the rest
+# at most 1 does).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
 cmake --preset release -S "$root" >/dev/null
 cmake --build "$root/build/release"
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
 for b in "$root"/build/release/bench/bench_*; do
-  [ -x "$b" ] && "$b" "$@"
+  [ -x "$b" ] && "$b" --benchmark_out="$out/$(basename "$b").csv" --benchmark_out_format=csv "$@"
+done
+
+# One line per figure: file, benchmark name, column (a time in ms or a counter), label, goal, unit.
+figures() {
+  cat <<'EOF'
+bench_fire BM_FireFight/real_time game_s_per_wall_s|whole 5-vs-5 level-30 fight in "Fire"|10000|x real time
+bench_fire_batched BM_FireFight_Batched/real_time game_s_per_wall_s|the same, 50 one-step frames per layout|10000|x real time
+bench_screen_frames BM_HubFrame_Full real_time|hub frame, full redraw (1080x1920)|2|ms
+bench_screen_frames BM_HubFrame_Unchanged real_time|hub frame, nothing changed|0.1|ms
+bench_screen_frames BM_BagFrame_Full real_time|bag with 200 entries, full redraw|2|ms
+bench_screen_frames BM_BagFrame_Unchanged real_time|bag with 200 entries, nothing changed|0.1|ms
+bench_start BM_ProcessStartHeadless/iterations:20/real_time real_time|process start to the start screen, headless|50|ms
+bench_start BM_ContentLoad real_time|content load|1|ms
+EOF
+}
+
+echo
+echo "== Engine figures (the whole-slot save prints its own ratio above)"
+figures | while IFS='|' read -r key label goal unit; do
+  read -r file name column <<<"$key"
+  csv="$out/$file.csv"
+  [ -f "$csv" ] || { printf '%-48s  (not run)\n' "$label"; continue; }
+  awk -F, -v name="$name" -v column="$column" -v label="$label" -v goal="$goal" -v unit="$unit" '
+    /^name,/ { for (i = 1; i <= NF; i++) { h = $i; gsub(/"/, "", h); col[h] = i }; header = 1; next }
+    header {
+      n = $1; gsub(/"/, "", n)
+      if (n != name) next
+      v = $(col[column]); u = $(col["time_unit"])
+      if (column == "real_time") { if (u == "us") v /= 1000; else if (u == "ns") v /= 1e6; else if (u == "s") v *= 1000 }
+      printf "%-48s %10.3f %s   goal %s   ratio %.2f\n", label, v, unit, goal, v / goal
+      found = 1; exit
+    }
+    END { if (!found) printf "%-48s  (no result)\n", label }' "$csv"
 done

@@ -51,7 +51,13 @@ Engine* Engine::CurrentOrNull() { return g_current; }
 
 // --- the loop
 
-void Engine::Tick(Micros frameUs) {
+void Engine::Tick(Micros frameUs) { RunTick(frameUs, true); }
+
+void Engine::TickMany(int frames, Micros frameUs) {
+    for (int i = 0; i < frames; ++i) RunTick(frameUs, i + 1 == frames);
+}
+
+void Engine::RunTick(Micros frameUs, bool layout) {
     if (inTick_) {
         Log::Error("Tick: a frame cannot start inside another frame");
         return;
@@ -69,8 +75,8 @@ void Engine::Tick(Micros frameUs) {
     // A frame that is drawn is laid out by its renderer just before the picture, and input
     // meets that layout; only frames that are not drawn (headless) are laid out here, by the
     // null measure, so the two measures never take turns on one screen.
-    if (!drawnSinceTick_) Guarded(nullptr, "Layout", "Rebuild", [this] { RebuildLayouts(DrawRoots(), NullMeasure()); });
-    drawnSinceTick_ = false;
+    if (layout && !drawnSinceTick_) Guarded(nullptr, "Layout", "Rebuild", [this] { RebuildLayouts(DrawRoots(), NullMeasure()); });
+    if (layout) drawnSinceTick_ = false;
     inTick_ = false;
 }
 

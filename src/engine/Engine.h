@@ -38,6 +38,11 @@ public:
     // --- the loop
     // One frame of `frameUs` game time. A tick asked for from inside a tick is refused (logged).
     void Tick(Micros frameUs);
+    // Headless runs: `frames` frames of `frameUs` each, laid out only after the last, as nothing
+    // is drawn between them. The same as that many Ticks for all that does not read the layout
+    // in between. (A single Tick of many fixed steps is not: its frame updates and delayed calls
+    // come once, after all the steps.)
+    void TickMany(int frames, Micros frameUs);
     const Clock& clock() const { return clock_; }
     Invoker& invoker() { return invoker_; }
 
@@ -90,6 +95,7 @@ public:
     void Draw(Renderer& r, Color clear = {0, 0, 0, 255});
 
 private:
+    void RunTick(Micros frameUs, bool layout);
     void RefreshRunning();
     void StartUnstarted();
     void RunFixedStep();

@@ -7,7 +7,9 @@
 // that differs only in a run of calls repaints just the pixels those calls touched: each pixel
 // outside them meets the same calls in the same order as before, so it keeps its value.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,8 @@ struct Command {
     bool clipped = false;
     SDL_Rect clip{0, 0, 0, 0};
 
+    Command(Kind k, RectF r = {}, Color c = {}) : kind(k), rect(r), color(c) {}
+
     bool operator==(const Command& o) const {
         return kind == o.kind && rect == o.rect && color == o.color && thickness == o.thickness &&
                pixelSize == o.pixelSize && clipped == o.clipped && clip.x == o.clip.x && clip.y == o.clip.y &&
@@ -38,6 +42,9 @@ struct Command {
 };
 
 constexpr SDL_Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
+
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+using Wide16 = std::uint16_t __attribute__((vector_size(32)));
 // Above this share of the canvas a partial repaint saves nothing worth its bookkeeping.
 constexpr double kWholeShare = 0.6;
 
@@ -77,11 +84,11 @@ public:
     }
     void FillRect(const RectF& r, Color c) override {
         // The back end's stroke is made of fills: while replaying they go straight through.
-        if (replaying_) return SdlRenderer::FillRect(r, c);
-        Add({Command::Kind::Fill, r, c});
+        if (replaying_) return Fill(r, c);
+        Add(Command(Command::Kind::Fill, r, c));
     }
     void StrokeRect(const RectF& r, Color c, float thickness) override {
-        Command cmd{Command::Kind::Stroke, r, c};
+        Command cmd(Command::Kind::Stroke, r, c);
         cmd.thickness = thickness;
         Add(std::move(cmd));
     }
@@ -91,7 +98,7 @@ public:
         SDL_Rect both{0, 0, 0, 0};
         if (!SDL_IntersectRect(&outer, &next, &both)) both = {0, 0, 0, 0};
         clips_.push_back(both);
-        Add({Command::Kind::Push, r});
+        Add(Command(Command::Kind::Push, r));
     }
     void PopClip() override {
         if (clips_.empty()) {
@@ -99,12 +106,12 @@ public:
             return;
         }
         clips_.pop_back();
-        Add({Command::Kind::Pop});
+        Add(Command(Command::Kind::Pop));
     }
     void DrawText(float x, float y, std::string_view utf8, int pixelSize, Color c) override {
         // The run is made (or found) now, as drawing at once would, which also gives its size.
         const SizeF size = RunSize(utf8, pixelSize);
-        Command cmd{Command::Kind::Text, {x, y, size.w, size.h}, c};
+        Command cmd(Command::Kind::Text, {x, y, size.w, size.h}, c);
         cmd.pixelSize = pixelSize;
         cmd.text = std::string(utf8);
         Add(std::move(cmd));
@@ -166,9 +173,14 @@ private:
         const bool whole = !haveFrame_ || !(clear_ == shownClear_) || clear_.a != 255;
         SDL_Rect area = whole ? kCanvas : Changed();
         if (area.w <= 0 || area.h <= 0) return;  // nothing on the canvas would change
+        const bool canvasCovered = FindHidden();
         if (whole || static_cast<double>(area.w) * area.h > kWholeShare * kCanvasWidth * kCanvasHeight) {
-            SdlRenderer::BeginFrame(clear_);
-            Replay();
+            if (canvasCovered) {
+                ResetClips();  // an opaque fill over everything makes the clearing moot
+            } else {
+                SdlRenderer::BeginFrame(clear_);
+            }
+            Replay(kCanvas);
             ResetClips();  // pushes the frame left open end with it, as a new frame would
             return;
         }
@@ -176,24 +188,129 @@ private:
         OverwritePixels(area, clear_);
         SdlRenderer::PushClip({static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.w),
                                static_cast<float>(area.h)});
-        Replay();
+        Replay(area);
         ResetClips();
     }
 
-    void Replay() {
+    // Replays the frame's calls inside `area` (pushed as the outermost clip unless it is the
+    // whole canvas).
+    void Replay(const SDL_Rect& area) {
         replaying_ = true;
-        for (const Command& c : next_) {
+        replayClips_.assign(1, area);
+        for (std::size_t i = 0; i < next_.size(); ++i) {
+            const Command& c = next_[i];
+            if (hidden_[i]) continue;
             switch (c.kind) {
-                case Command::Kind::Fill: SdlRenderer::FillRect(c.rect, c.color); break;
+                case Command::Kind::Fill: Fill(c.rect, c.color); break;
                 case Command::Kind::Stroke: SdlRenderer::StrokeRect(c.rect, c.color, c.thickness); break;
-                case Command::Kind::Push: SdlRenderer::PushClip(c.rect); break;
-                case Command::Kind::Pop: SdlRenderer::PopClip(); break;
+                case Command::Kind::Push:
+                    SdlRenderer::PushClip(c.rect);
+                    replayClips_.push_back(Intersect(replayClips_.back(), PixelsOf(c.rect)));
+                    break;
+                case Command::Kind::Pop:
+                    SdlRenderer::PopClip();
+                    if (replayClips_.size() > 1) replayClips_.pop_back();
+                    break;
                 case Command::Kind::Text: SdlRenderer::DrawText(c.rect.x, c.rect.y, c.text, c.pixelSize, c.color); break;
             }
         }
         replaying_ = false;
     }
 
+    static bool Contains(const SDL_Rect& outer, const SDL_Rect& r) {
+        return r.x >= outer.x && r.y >= outer.y && r.x + r.w <= outer.x + outer.w && r.y + r.h <= outer.y + outer.h;
+    }
+
+    // The pixels an opaque fill surely overwrites: its rect as the back end rounds it, inside
+    // its clip; none for a fill that is not drawn at all.
+    static SDL_Rect Overwritten(const Command& c) {
+        if (c.kind != Command::Kind::Fill || c.color.a != 255 || !(c.rect.w > 0) || !(c.rect.h > 0) || !InIntRange(c.rect))
+            return {0, 0, 0, 0};
+        const SDL_Rect px{static_cast<int>(c.rect.x), static_cast<int>(c.rect.y), std::max(static_cast<int>(c.rect.w), 1),
+                          std::max(static_cast<int>(c.rect.h), 1)};
+        return Intersect(px, c.clipped ? c.clip : kCanvas);
+    }
+
+    // Marks the calls whose every pixel a later opaque fill overwrites: they cannot show, so
+    // they are not carried out. True when one opaque fill covers the whole canvas.
+    bool FindHidden() {
+        constexpr int kMinCover = 20000;  // smaller fills hide little and would only cost checks
+        constexpr std::size_t kMaxCovers = 8;
+        hidden_.assign(next_.size(), 0);
+        std::vector<SDL_Rect> covers;
+        for (std::size_t i = next_.size(); i-- > 0;) {
+            const Command& c = next_[i];
+            if (c.kind == Command::Kind::Push || c.kind == Command::Kind::Pop) continue;
+            const SDL_Rect t = Touched(c);
+            if (t.w > 0 && t.h > 0 && std::any_of(covers.begin(), covers.end(), [&](const SDL_Rect& o) { return Contains(o, t); })) {
+                hidden_[i] = 1;
+                continue;
+            }
+            const SDL_Rect o = Overwritten(c);
+            if (o.w * o.h >= kMinCover && covers.size() < kMaxCovers) covers.push_back(o);
+        }
+        return std::any_of(covers.begin(), covers.end(), [](const SDL_Rect& o) { return Contains(o, kCanvas); });
+    }
+
+    // A blended fill of one colour, done here rather than by the back end's general blending,
+    // with the same sums per pixel: the colour premultiplied by its alpha, each channel of the
+    // pixel scaled by what the alpha leaves, divided down to whole values as it does.
+    void Fill(const RectF& r, Color c) {
+        const bool plain = c.a == 255 || c.a == 0;
+        const SDL_Rect& clip = replayClips_.back();
+        if (plain || clip.w <= 0 || clip.h <= 0 || !(r.w > 0) || !(r.h > 0) || !InIntRange(r)) {
+            SdlRenderer::FillRect(r, c);
+            return;
+        }
+        // The back end's own corners: truncated, at least a pixel.
+        const SDL_Rect px{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
+                          std::max(static_cast<int>(r.h), 1)};
+        const SDL_Rect area = Intersect(px, clip);
+        if (area.w <= 0 || area.h <= 0) return;
+        SDL_RenderFlush(Sdl());  // what was asked before must be on the canvas first
+        const unsigned a = c.a, keep = 255u - a;
+        // Little-endian bytes of an ARGB pixel: blue, green, red, alpha.
+        const std::uint8_t add[4] = {static_cast<std::uint8_t>(c.b * a / 255u), static_cast<std::uint8_t>(c.g * a / 255u),
+                                     static_cast<std::uint8_t>(c.r * a / 255u), static_cast<std::uint8_t>(a)};
+        Wide16 keepLanes, addLanes;
+        for (int i = 0; i < 16; ++i) {
+            keepLanes[i] = static_cast<std::uint16_t>(keep);
+            addLanes[i] = add[i & 3];
+        }
+        const std::size_t bytes = static_cast<std::size_t>(area.w) * 4;
+        for (int y = area.y; y < area.y + area.h; ++y) {
+            std::uint8_t* row = static_cast<std::uint8_t*>(canvas_->pixels) +
+                                static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas_->pitch) +
+                                static_cast<std::size_t>(area.x) * 4;
+            std::size_t i = 0;
+            for (; i + 16 <= bytes; i += 16) {  // four pixels at once, each byte in a 16-bit lane
+                Bytes16 in;
+                std::memcpy(&in, row + i, sizeof in);
+                const Wide16 x = __builtin_convertvector(in, Wide16) * keepLanes;
+                const Wide16 q = ((x + 1 + (x >> 8)) >> 8) + addLanes;  // x / 255, exactly, for x <= 255 * 255
+                const Bytes16 out = __builtin_convertvector(q, Bytes16);
+                std::memcpy(row + i, &out, sizeof out);
+            }
+            for (; i < bytes; ++i) {
+                const unsigned x = keep * row[i];
+                row[i] = static_cast<std::uint8_t>(((x + 1u + (x >> 8)) >> 8) + add[i & 3]);
+            }
+        }
+    }
+
+    static bool InIntRange(const RectF& r) {
+        constexpr float kLimit = 1.0e7f;
+        return std::fabs(r.x) < kLimit && std::fabs(r.y) < kLimit && r.w < kLimit && r.h < kLimit;
+    }
+
+    static SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+        SDL_Rect out{0, 0, 0, 0};
+        if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
+        return out;
+    }
+
+    std::vector<char> hidden_;           // per call of the frame: overwritten by a later opaque fill
+    std::vector<SDL_Rect> replayClips_;  // the clip stack while replaying, outermost first
     SDL_Surface* canvas_ = nullptr;
     std::vector<Command> shown_, next_;  // the calls of the frame on the canvas, of the one being made
     std::vector<SDL_Rect> clips_;        // the clip stack of the frame being made

@@ -1,15 +1,14 @@
-// A fight does not depend on how many fixed steps share a frame: headless runs may hand the
-// engine long frames (many steps, one frame update, no picture between) and a seeded fight
-// still ends the same way with the same rewards.
+// A seeded fight ends the same way with the same rewards whether every fixed step has a frame
+// of its own that is laid out, or many frames of a step each run between two layout passes, as
+// headless runs may do (no picture between them).
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "battle/FireModelManager.h"
 #include "battle/FireScene.h"
 #include "content/BaseManager.h"
-#include "content/GuaiWuManager.h"
+#include "fire_run_support.h"
 #include "core/AudioManager.h"
 #include "core/PoolMgr.h"
 #include "core/core_test_support.h"
@@ -19,34 +18,6 @@ namespace {
 
 constexpr int kLevel = 30;
 
-Ref<GuaiWu> Fighter(const std::string& name) {
-    return GuaiWuManager::GetGuaiWuByGuaiWuMsg("通用战士|人类|中", name, "普通", kLevel, nullptr, nullptr, 1.0f, false);
-}
-
-// Five of the player's side against a wave of five, all level 30.
-Ref<FireModel::TanSuoModel> FiveAgainstFive() {
-    auto run = New<FireModel::TanSuoModel>();
-    run->CurrNengLiNameList = NewList<Str>();
-    run->CurrFireModelObj = FireModelManager::GetFireModelByGuaiWuObj(Fighter("主角"), "我", nullptr);
-    run->CurrChengYuanList = NewList<Ref<GuaiWu>>();
-    for (int i = 0; i < 4; ++i) run->CurrChengYuanList->push_back(Fighter("伙伴" + std::to_string(i + 1)));
-    auto group = New<GuanQiaModel::GuaiWuFenBuModel>();
-    group->GName_Base = "通用战士|人类|中";
-    group->GName = "兵";
-    group->GType = "普通";
-    group->GLevel = kLevel;
-    group->GCount = 5;
-    group->GJiaCheng = 1.0f;
-    auto wave = New<GuanQiaModel::GuanQiaRecordModel>();
-    wave->RGuaiWuFenBuList = NewList<Ref<GuanQiaModel::GuaiWuFenBuModel>>({group});
-    run->CurrGuanQiaObj = New<GuanQiaModel>();
-    run->CurrGuanQiaObj->GuanQiaName = "荒野";
-    run->CurrGuanQiaObj->GuanQiaNanDu = 2;
-    run->CurrGuanQiaObj->GuanQiaLevel = kLevel;
-    run->CurrGuanQiaObj->GuanQiaRecordList = NewList<Ref<GuanQiaModel::GuanQiaRecordModel>>({wave});
-    return run;
-}
-
 struct Outcome {
     std::string result, message;
     int heroHp = 0, exp = 0, energy = 0, kills = 0;
@@ -55,29 +26,24 @@ struct Outcome {
 
 class FireStepsPerFrameTest : public coretest::DataDirTest {
 protected:
-    Outcome Fight(std::uint64_t seed, eng::Micros frameUs) {
+    // `batch` frames of one fixed step each between two layout passes.
+    Outcome Fight(std::uint64_t seed, int batch) {
         PoolMgr::GetInstrance().poolDic.clear();
         PoolMgr::GetInstrance().poolObj.Reset();
         AudioManager::ForgetForTest();  // the music on before draws from the stream
         BaseManager::LoadBaseMessage();  // before the seed: the first load draws from the stream
         eng::SetGameSeed(seed);
-        auto user = New<User>();
-        user->ULevel = kLevel;
-        user->UGameSetObj = New<User::UGameSet>();
-        user->UGameSetObj->Value_KaiQiLingXia = 0;
-        user->UGameSetObj->Value_GuanBiLingXia = 100;
-        CunDangManager::currUserObj = user;
-        const auto run = FiveAgainstFive();
-        const auto jieSuan = New<FireModel::FireJieSuanModel>();
-        CunDangManager::currTanSuoModel_temp = run;
-        CunDangManager::currFireJieSuan_temp = jieSuan;
+        firerun::Player(kLevel, 0);
+        const auto run = firerun::FiveVersusFive(kLevel);
+        const auto jieSuan = firerun::HandOver(run);
         Outcome o;
         {
             eng::Engine e;
             e.RegisterScene("Fire", BuildFireScene);
             e.RegisterScene("Fire_TanSuo", [](eng::Scene& s) { s.CreateRoot("TanSuo"); });
             e.StartScene("Fire");
-            while (eng::ActiveSceneName() == "Fire" && e.clock().NowUs() < eng::SecondsToMicros(900)) e.Tick(frameUs);
+            while (eng::ActiveSceneName() == "Fire" && e.clock().NowUs() < eng::SecondsToMicros(900))
+                e.TickMany(batch, eng::kFixedStepUs);
             o.seconds = eng::MicrosToSeconds(e.clock().NowUs());
         }
         o.result = jieSuan->Result.str();
@@ -93,20 +59,19 @@ protected:
     }
 };
 
-TEST_F(FireStepsPerFrameTest, ASeededFightEndsTheSameWithManyStepsPerFrame) {
-    for (std::uint64_t seed : {3u}) {
-        const Outcome one = Fight(seed, eng::kFixedStepUs);
-        ASSERT_FALSE(one.result.empty()) << "seed " << seed << ": the fight did not end in " << one.seconds << " s";
-        for (eng::Micros frame : {10 * eng::kFixedStepUs, 50 * eng::kFixedStepUs}) {
-            const Outcome many = Fight(seed, frame);
-            SCOPED_TRACE("seed " + std::to_string(seed) + ", frame of " + std::to_string(frame) + " us");
-            EXPECT_EQ(many.result, one.result);
-            EXPECT_EQ(many.message, one.message);
-            EXPECT_EQ(many.heroHp, one.heroHp);
-            EXPECT_EQ(many.exp, one.exp);
-            EXPECT_EQ(many.energy, one.energy);
-            EXPECT_EQ(many.kills, one.kills);
-        }
+TEST_F(FireStepsPerFrameTest, ASeededFightEndsTheSameWithManyStepsPerLayout) {
+    const std::uint64_t seed = 3;
+    const Outcome one = Fight(seed, 1);
+    ASSERT_FALSE(one.result.empty()) << "the fight did not end in " << one.seconds << " s";
+    for (int batch : {10, 50}) {
+        const Outcome many = Fight(seed, batch);
+        SCOPED_TRACE(std::to_string(batch) + " steps between layout passes");
+        EXPECT_EQ(many.result, one.result);
+        EXPECT_EQ(many.message, one.message);
+        EXPECT_EQ(many.heroHp, one.heroHp);
+        EXPECT_EQ(many.exp, one.exp);
+        EXPECT_EQ(many.energy, one.energy);
+        EXPECT_EQ(many.kills, one.kills);
     }
 }
 
