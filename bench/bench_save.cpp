@@ -17,7 +17,6 @@
 #include "engine/Engine.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
-#include "slot/CunDangSlot.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ fs::path BenchDir() {
 void StartPlayedSlot() {
     eng::Files::SetDataDir(BenchDir());
     BaseManager::LoadBaseMessage();
-    if (!CunDangSlot::LoadChuShiMessage("cundang1").ok) throw std::runtime_error("no slot to save");
+    if (!CunDangManager::LoadChuShiMessage("cundang1").ok) throw std::runtime_error("no slot to save");
     for (int i = 0; i < 1200; ++i) {
         auto g = New<Goods>();
         g->GName = "物品" + std::to_string(i);
@@ -46,7 +45,7 @@ void StartPlayedSlot() {
         CunDangManager::currGoodsList->push_back(g);
     }
     for (int i = 0; i < 120; ++i) CunDangManager::currUserGuaiWuList->push_back(New<User::UGuaiWuModel>());
-    CunDangSlot::SaveCunDang();
+    CunDangManager::SaveCunDang();
 }
 
 struct Session {
@@ -66,7 +65,7 @@ Session& TheSession() {
 
 void BM_WholeSlotSave(benchmark::State& state) {
     TheSession();
-    for (auto _ : state) CunDangSlot::SaveCunDang();
+    for (auto _ : state) CunDangManager::SaveCunDang();
 }
 
 std::string ReadAll(const fs::path& p) {

@@ -19,7 +19,6 @@
 #include "runs/Image_shoufu.h"
 #include "runs/Panel_TanSuo.h"
 #include "runs/Panel_TanSuoWrites.h"
-#include "slot/CunDangSlot.h"
 
 namespace {
 
@@ -168,11 +167,11 @@ void Panel_LastJieSuan::DoLiKai() {
     if (!granted_) {
         // A slot that cannot be written is told to the player (the save throws) before anything
         // is granted, so a press after the fault is mended grants once and whole.
-        CunDangSlot::SaveCunDang();
+        CunDangManager::SaveCunDang();
         granted_ = true;
         Grant();
     }
-    CunDangSlot::SaveCunDang();
+    CunDangManager::SaveCunDang();
     left_ = true;
     eng::LoadScene("Main");
 }

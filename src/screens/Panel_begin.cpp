@@ -12,7 +12,6 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "rules/SkillManager.h"
-#include "slot/CunDangSlot.h"
 
 namespace {
 
@@ -78,7 +77,7 @@ void Panel_begin::Start() {
 }
 
 void Panel_begin::DoBeginCunDang(const std::string& cunDangName) {
-    const CunDangSlot::SlotStartResult started = CunDangSlot::LoadChuShiMessage(cunDangName);
+    const CunDangManager::SlotStartResult started = CunDangManager::LoadChuShiMessage(cunDangName);
     if (!started.ok) {
         OpenMessageForm_duan(started.message, "存档无法打开", 0);
         return;

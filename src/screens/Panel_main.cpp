@@ -17,7 +17,6 @@
 #include "screens/Panel_MyMessage.h"
 #include "runs/LiLianLaunch.h"
 #include "runs/TanSuoLaunch.h"
-#include "slot/CunDangSlot.h"
 
 void Panel_main::Start() {
     AudioManager::SuiJiPlayBackground("环境");
@@ -117,7 +116,7 @@ void Panel_main::SaveOnLeave() {
     const Ref<User>& user = CunDangManager::currUserObj;
     if (!user || CunDangManager::currCunDangName.empty()) return;
     user->UTimeClose = MyTool::GetNetDateTime();
-    CunDangSlot::SaveCunDang();
+    CunDangManager::SaveCunDang();
 }
 
 void Panel_main::DoExit() {

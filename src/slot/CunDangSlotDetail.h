@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "slot/CunDangSlot.h"
+#include "core/CunDangManager.h"
 
 namespace slotstart {
 
-using Result = CunDangSlot::SlotStartResult;
+using Result = CunDangManager::SlotStartResult;
 
 inline Result Fail(std::string file, std::string message) { return {false, std::move(file), std::move(message)}; }
 

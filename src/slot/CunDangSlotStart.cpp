@@ -11,7 +11,6 @@
 #include "progression/UserManager.h"
 #include "progression/WorkManager.h"
 #include "runs/MapManager.h"
-#include "slot/CunDangSlot.h"
 #include "slot/CunDangSlotDetail.h"
 
 namespace {
@@ -56,7 +55,7 @@ std::string Reason(const std::string& error, const fs::path& path) {
 
 // Every file is looked at before any reader runs: a reader that finds its file missing writes
 // a fresh one at once, and a refused slot must keep every file exactly as it was.
-CunDangSlot::SlotStartResult CheckRecordFiles(const std::string& slot) {
+CunDangManager::SlotStartResult CheckRecordFiles(const std::string& slot) {
     const fs::path dir = SaveSlots::SlotDir(slot);
     for (const RecordFile& f : kRecordFiles) {
         const fs::path path = dir / (std::string(f.name) + ".json");
@@ -187,7 +186,7 @@ slotstart::Result slotstart::ReadIntoLiveState(const std::string& slot) {
     return {};
 }
 
-CunDangSlot::SlotStartResult CunDangSlot::LoadChuShiMessage(const std::string& cunDangName) {
+CunDangManager::SlotStartResult CunDangManager::LoadChuShiMessage(const std::string& cunDangName) {
     if (!SaveSlots::IsSlotName(cunDangName)) {
         const std::string message = "没有名为《" + cunDangName + "》的存档";
         eng::Log::Error(message);
@@ -210,7 +209,7 @@ CunDangSlot::SlotStartResult CunDangSlot::LoadChuShiMessage(const std::string& c
     return result;
 }
 
-void CunDangSlot::SaveCunDang() {
+void CunDangManager::SaveCunDang() {
     // The eight files share a folder: it is synced once, after the last of them.
     const eng::Files::SyncBatch batch;
     UserManager::SaveUserObj();

@@ -14,7 +14,6 @@
 #include "progression/BuJianManager.h"
 #include "progression/GoodsManager.h"
 #include "progression/UserManager.h"
-#include "slot/CunDangSlot.h"
 
 namespace {
 
@@ -41,7 +40,7 @@ TEST(LiLianSlotData, DISABLED_WriteThePreparedSlot) {
     std::filesystem::remove_all(std::filesystem::path(out) / "cundang1");
     eng::Files::SetDataDir(out);
     BaseManager::LoadBaseMessage();
-    ASSERT_TRUE(CunDangSlot::LoadChuShiMessage("cundang1").ok);
+    ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang1").ok);
 
     const Ref<User> old = CunDangManager::currUserObj;
     CunDangManager::currUserObj = UserManager::CreateUserObj(60);
@@ -55,6 +54,6 @@ TEST(LiLianSlotData, DISABLED_WriteThePreparedSlot) {
 
     CunDangManager::currUserGuaiWuList->push_back(PassedFollower("秃鹫", "苍鹰"));
     GoodsManager::AddGoodsOne(GoodsManager::CreateGoodsByGoodsBaseName("历练水晶", 3, 0));
-    CunDangSlot::SaveCunDang();
+    CunDangManager::SaveCunDang();
     eng::Files::SetDataDir({});
 }

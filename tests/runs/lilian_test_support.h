@@ -19,7 +19,7 @@
 #include "runs/LiLianScene.h"
 #include "runs/Panel_GetJiangLi.h"
 #include "runs/Panel_ShiLian.h"
-#include "slot/CunDangSlot.h"
+#include "core/CunDangManager.h"
 
 namespace lilientest {
 

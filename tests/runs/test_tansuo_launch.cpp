@@ -9,7 +9,6 @@
 #include "runs/MapManager.h"
 #include "runs/TanSuoLaunch.h"
 #include "map_points_test_support.h"
-#include "slot/CunDangSlot.h"
 
 namespace {
 
@@ -97,7 +96,7 @@ protected:
         EngineTest::SetUp();
         engine().RegisterScene("Fire_TanSuo", [](eng::Scene&) {});
         BaseManager::LoadBaseMessage();
-        const auto started = CunDangSlot::LoadChuShiMessage("cundang1");
+        const auto started = CunDangManager::LoadChuShiMessage("cundang1");
         ASSERT_TRUE(started.ok) << started.message;
         map_ = MapManager::GetMapByName(CunDangManager::currUserObj->UCurrMap);
         quYu_ = MapManager::GetOneQuYuObjByMapNameAndQuYuName(map_->MName, CunDangManager::currUserObj->UCurrQuYu);

@@ -21,7 +21,7 @@
 #include "engine/ui/InputField.h"
 #include "screens/Panel_LiLianDuiHuan.h"
 #include "screens/Panel_SuiCongList.h"
-#include "slot/CunDangSlot.h"
+#include "core/CunDangManager.h"
 
 namespace followertest {
 

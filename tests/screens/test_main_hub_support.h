@@ -20,7 +20,6 @@
 #include "engine/test_platform_util.h"
 #include "screens/MainScene.h"
 #include "screens/Panel_main.h"
-#include "slot/CunDangSlot.h"
 
 namespace hubtest {
 
@@ -44,7 +43,7 @@ protected:
         e_.RegisterScene("Begin", [](eng::Scene&) {});
         e_.RegisterScene("Fire_TanSuo", [](eng::Scene&) {});
         e_.RegisterScene("Hub", BuildMainScene);
-        const auto started = CunDangSlot::LoadChuShiMessage("cundang1");
+        const auto started = CunDangManager::LoadChuShiMessage("cundang1");
         ASSERT_TRUE(started.ok) << started.message;
     }
     void TearDown() override {

@@ -23,7 +23,6 @@
 #include "screens/Panel_GoodsSelect_more.h"
 #include "screens/Panel_QiHun.h"
 #include "screens/Panel_SureGoodsNeedForm.h"
-#include "slot/CunDangSlot.h"
 
 namespace qihuntest {
 

@@ -19,7 +19,6 @@
 #include "engine/Guid.h"
 #include "engine/test_platform_util.h"
 #include "screens/Panel_RongHeShou.h"
-#include "slot/CunDangSlot.h"
 
 namespace ronghetest {
 

@@ -23,7 +23,6 @@
 #include "engine/Renderer.h"
 #include "engine/test_platform_util.h"
 #include "screens/MainSideScreens.h"
-#include "slot/CunDangSlot.h"
 #include "slot/test_slot_start_support.h"
 #include "support/Pictures.h"
 
@@ -58,7 +57,7 @@ protected:
 
     // A new game in slot 1, as the start screen makes it.
     void StartSlot() {
-        const auto started = CunDangSlot::LoadChuShiMessage("cundang1");
+        const auto started = CunDangManager::LoadChuShiMessage("cundang1");
         ASSERT_TRUE(started.ok) << started.message;
         Frame();
     }

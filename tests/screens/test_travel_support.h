@@ -25,7 +25,6 @@
 #include "screens/Panel_FeiXing.h"
 #include "screens/Panel_Map.h"
 #include "screens/Panel_move.h"
-#include "slot/CunDangSlot.h"
 #include "support/Pictures.h"
 
 namespace traveltest {

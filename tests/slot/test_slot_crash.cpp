@@ -9,7 +9,6 @@
 
 #include "core/CunDangManager.h"
 #include "engine/Json.h"
-#include "slot/CunDangSlot.h"
 #include "test_slot_start_support.h"
 
 namespace {
@@ -82,7 +81,7 @@ protected:
     // A restart: a fresh process would find no live state and no running writer.
     void Restart() {
         slottest::ClearLiveState();
-        const auto started = CunDangSlot::LoadChuShiMessage(kSlot);
+        const auto started = CunDangManager::LoadChuShiMessage(kSlot);
         ASSERT_TRUE(started.ok) << started.message;
         ASSERT_EQ(CunDangManager::currWorkList->size(), 15u);
         EXPECT_TRUE(Whole());
@@ -99,7 +98,7 @@ protected:
     }
 };
 
-void CreateSlot() { CunDangSlot::LoadChuShiMessage(kSlot); }
+void CreateSlot() { CunDangManager::LoadChuShiMessage(kSlot); }
 
 TEST_F(SlotCrashTest, SlotCreationCutAtAnyStepLeavesNoSlotOrAWholeOne) {
     const std::string oldTasks = "\xEF\xBB\xBF[{\"WName\":\"旧任务\",\"WType\":\"主线\"}]";
@@ -149,16 +148,16 @@ void ChangeEveryRecord() {
 }
 
 TEST_F(SlotCrashTest, AWholeSlotSaveCutAtAnyStepLeavesEachFileOldOrNew) {
-    ASSERT_TRUE(CunDangSlot::LoadChuShiMessage(kSlot).ok);
+    ASSERT_TRUE(CunDangManager::LoadChuShiMessage(kSlot).ok);
     const auto before = Files8();
     auto prepare = [&] {
         for (const auto& [f, bytes] : before) ASSERT_TRUE(Files::WriteAtomic(SlotFile(kSlot, f), bytes));
         slottest::ClearLiveState();
-        ASSERT_TRUE(CunDangSlot::LoadChuShiMessage(kSlot).ok);
+        ASSERT_TRUE(CunDangManager::LoadChuShiMessage(kSlot).ok);
         ChangeEveryRecord();
     };
     prepare();
-    const int steps = StepsOf(CunDangSlot::SaveCunDang);
+    const int steps = StepsOf(CunDangManager::SaveCunDang);
     EXPECT_EQ(steps, 16) << "a chunk and a rename for each of the eight files";
     const auto after = Files8();
     for (const auto& [f, bytes] : after) ASSERT_NE(bytes, before.at(f)) << f << " did not change";
@@ -167,7 +166,7 @@ TEST_F(SlotCrashTest, AWholeSlotSaveCutAtAnyStepLeavesEachFileOldOrNew) {
         for (int at = 1; at <= steps; ++at) {
             SCOPED_TRACE(std::string(cut == Cut::Fail ? "failing" : "crashing") + " at step " + std::to_string(at));
             prepare();
-            RunCut(CunDangSlot::SaveCunDang, at, cut);
+            RunCut(CunDangManager::SaveCunDang, at, cut);
             for (const auto& [f, bytes] : Files8()) {
                 EXPECT_TRUE(bytes == before.at(f) || bytes == after.at(f)) << f << " is torn";
             }

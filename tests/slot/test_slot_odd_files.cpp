@@ -9,7 +9,6 @@
 #include "core/CunDangManager.h"
 #include "core/ui/Panel_showMessage.h"
 #include "screens/test_story_screens_support.h"
-#include "slot/CunDangSlot.h"
 #include "support/GonePid.h"
 #include "test_slot_start_support.h"
 
@@ -22,14 +21,14 @@ using slottest::Count;
 using testsupport::GonePid;
 
 TEST_F(SlotStartTest, APlayedSlotWithoutItsPlayerFileStartsNewAndSetsTheRestAside) {
-    ASSERT_TRUE(CunDangSlot::LoadChuShiMessage("cundang1").ok);
+    ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang1").ok);
     CunDangManager::currWorkList->front()->WState = "已完成";
-    CunDangSlot::SaveCunDang();
+    CunDangManager::SaveCunDang();
     fs::remove(SlotFile("cundang1", "currUserObj"));
     const std::string oldTasks = ReadFile(SlotFile("cundang1", "currWorkList"));
     slottest::ClearLiveState();
 
-    const auto started = CunDangSlot::LoadChuShiMessage("cundang1");
+    const auto started = CunDangManager::LoadChuShiMessage("cundang1");
     ASSERT_TRUE(started.ok) << started.message;
     EXPECT_EQ(CunDangManager::currWorkList->size(), 15u) << "the new tasks were added to the old ones";
     EXPECT_EQ(Count(ReadFile(SlotFile("cundang1", "currWorkList")), "\"WType\":\"主线\""), 15);
@@ -41,7 +40,7 @@ TEST_F(SlotStartTest, APlayedSlotWithoutItsPlayerFileStartsNewAndSetsTheRestAsid
 }
 
 TEST_F(SlotStartTest, TemporariesOfGamesThatNoLongerRunAreRemovedAtTheStart) {
-    ASSERT_TRUE(CunDangSlot::LoadChuShiMessage("cundang2").ok);
+    ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang2").ok);
     const std::string gone = std::to_string(GonePid()), running = std::to_string(::getppid());
     const fs::path slot = dir() / "cundang2";
     const fs::path staleFile = slot / (".currWorkList.json.tmp-" + gone + "-7");
@@ -51,7 +50,7 @@ TEST_F(SlotStartTest, TemporariesOfGamesThatNoLongerRunAreRemovedAtTheStart) {
     for (const fs::path& p : {staleFile, othersFile, notOurs, staleStaging / "currUserObj.json"}) WriteFile(p, "{");
     slottest::ClearLiveState();
 
-    ASSERT_TRUE(CunDangSlot::LoadChuShiMessage("cundang2").ok);
+    ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang2").ok);
     EXPECT_FALSE(fs::exists(staleFile));
     EXPECT_FALSE(fs::exists(staleStaging));
     EXPECT_TRUE(fs::exists(othersFile)) << "a running game's write was taken away";
@@ -81,7 +80,7 @@ TEST_F(SlotStartTest, PipesDevicesDanglingLinksAndHugeFilesAreRefusedAndKept) {
          },
          "larger than"},
     };
-    ASSERT_TRUE(CunDangSlot::LoadChuShiMessage("cundang3").ok);
+    ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang3").ok);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const fs::path p = SlotFile("cundang3", c.file);
@@ -92,7 +91,7 @@ TEST_F(SlotStartTest, PipesDevicesDanglingLinksAndHugeFilesAreRefusedAndKept) {
         slottest::ClearLiveState();
         CunDangManager::currCunDangName = "cundang5";
 
-        const auto started = CunDangSlot::LoadChuShiMessage("cundang3");
+        const auto started = CunDangManager::LoadChuShiMessage("cundang3");
         EXPECT_FALSE(started.ok);
         EXPECT_EQ(started.file, c.file);
         EXPECT_NE(started.message.find(std::string(c.file) + ".json"), std::string::npos) << started.message;
@@ -111,7 +110,7 @@ TEST_F(SlotStartTest, PipesDevicesDanglingLinksAndHugeFilesAreRefusedAndKept) {
 
 TEST_F(SlotStartTest, AFileWhereTheSlotFolderBelongsIsRefusedAndKept) {
     WriteFile(dir() / "cundang4", "mine");
-    const auto started = CunDangSlot::LoadChuShiMessage("cundang4");
+    const auto started = CunDangManager::LoadChuShiMessage("cundang4");
     EXPECT_FALSE(started.ok);
     EXPECT_NE(started.message.find("不是文件夹"), std::string::npos) << started.message;
     EXPECT_EQ(ReadFile(dir() / "cundang4"), "mine");
@@ -140,7 +139,7 @@ TEST_F(SaveFailureTest, AFailedSaveShowsTheFileAndTheReasonAndKeepsTheOldFileAnd
     CunDangManager::currGoodsList->push_back(New<Goods>());
     FailReplacing("currGoodsList.json");
 
-    EXPECT_THROW(CunDangSlot::SaveCunDang(), std::runtime_error);
+    EXPECT_THROW(CunDangManager::SaveCunDang(), std::runtime_error);
     Frame();
     ASSERT_TRUE(Shown("Canvas/Panel_showMessage"));
     EXPECT_EQ(TextAt("Canvas/Panel_showMessage/Canvas/Image_content/showTitle"), "存档无法保存");
@@ -164,7 +163,7 @@ TEST_F(SaveFailureTest, AFailedSaveShowsTheFileAndTheReasonAndKeepsTheOldFileAnd
 
 TEST_F(SaveFailureTest, ASlotThatCannotBeCreatedIsRefusedWithTheReasonAndNothingIsLeft) {
     eng::Files::SetStepHookForTest([](eng::Files::Step step, const fs::path&) { return step != eng::Files::Step::MakeDir; });
-    const auto started = CunDangSlot::LoadChuShiMessage("cundang2");
+    const auto started = CunDangManager::LoadChuShiMessage("cundang2");
     EXPECT_FALSE(started.ok);
     EXPECT_NE(started.message.find("没能建立"), std::string::npos) << started.message;
     EXPECT_NE(started.message.find("injected"), std::string::npos) << started.message;

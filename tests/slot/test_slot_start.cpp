@@ -2,7 +2,6 @@
 
 #include "core/CunDangManager.h"
 #include "progression/UserManager.h"
-#include "slot/CunDangSlot.h"
 #include "test_slot_start_support.h"
 
 namespace {
@@ -14,7 +13,7 @@ namespace fs = std::filesystem;
 }  // namespace
 
 TEST_F(SlotStartTest, ANewSlotWritesItsEightFilesWithAFreshLevelSixGame) {
-    const auto started = CunDangSlot::LoadChuShiMessage("cundang1");
+    const auto started = CunDangManager::LoadChuShiMessage("cundang1");
     ASSERT_TRUE(started.ok) << started.message;
     EXPECT_EQ(CunDangManager::currCunDangName, "cundang1");
     for (const char* f : slottest::kRecordFiles) EXPECT_TRUE(fs::exists(SlotFile("cundang1", f))) << f;
@@ -48,11 +47,11 @@ TEST_F(SlotStartTest, ANewSlotWritesItsEightFilesWithAFreshLevelSixGame) {
 }
 
 TEST_F(SlotStartTest, ASlotWhoseFilesAllExistStartsWithoutWritingAny) {
-    ASSERT_TRUE(CunDangSlot::LoadChuShiMessage("cundang2").ok);
+    ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang2").ok);
     const auto before = Snapshot("cundang2");
     AgeFiles("cundang2");
     slottest::ClearLiveState();
-    ASSERT_TRUE(CunDangSlot::LoadChuShiMessage("cundang2").ok);
+    ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang2").ok);
     EXPECT_FALSE(AnyFileWrittenSinceAged("cundang2"));
     EXPECT_EQ(Snapshot("cundang2"), before);
     EXPECT_EQ(CunDangManager::currWorkList->size(), 15u);
@@ -60,12 +59,12 @@ TEST_F(SlotStartTest, ASlotWhoseFilesAllExistStartsWithoutWritingAny) {
 }
 
 TEST_F(SlotStartTest, AStoredLevelAboveSixtyReadsAsSixtyButTheSummaryShowsItAsStored) {
-    ASSERT_TRUE(CunDangSlot::LoadChuShiMessage("cundang3").ok);
+    ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang3").ok);
     CunDangManager::currUserObj->ULevel = 75;
     UserManager::SaveUserObj();
     EXPECT_EQ(MyTool::GetCunDangDicListMsgAll()->find("cundang3")->str(), " 等级：L75\n艾尔文森林 - 明镜湖");
     slottest::ClearLiveState();
-    ASSERT_TRUE(CunDangSlot::LoadChuShiMessage("cundang3").ok);
+    ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang3").ok);
     EXPECT_EQ(CunDangManager::currUserObj->ULevel, 60);
     EXPECT_NE(ReadFile(SlotFile("cundang3", "currUserObj")).find("\"ULevel\":75"), std::string::npos);
 }
@@ -79,7 +78,7 @@ TEST_F(SlotStartTest, ClawAndTendonOpenOnceTheirTaskIsGoneOrDone) {
         {"未完成", true, true},  // never locked again
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(CunDangSlot::LoadChuShiMessage("cundang4").ok);
+        ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang4").ok);
         auto& works = *CunDangManager::currWorkList;
         for (const char* type : {"爪", "肌腱"}) {
             const std::string name = std::string("寻回部件-") + type;
@@ -95,9 +94,9 @@ TEST_F(SlotStartTest, ClawAndTendonOpenOnceTheirTaskIsGoneOrDone) {
                 if (e->BType == type) e->IsJieSuo = c.unlockedBefore;
             }
         }
-        CunDangSlot::SaveCunDang();
+        CunDangManager::SaveCunDang();
         slottest::ClearLiveState();
-        ASSERT_TRUE(CunDangSlot::LoadChuShiMessage("cundang4").ok);
+        ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang4").ok);
         for (const auto& e : *CunDangManager::currUserObj->UJieSuoBuJianList) {
             if (e->BType == "爪" || e->BType == "肌腱") {
                 EXPECT_EQ(e->IsJieSuo, c.unlockedAfter) << e->BType << " " << (c.taskState ? c.taskState : "none");
@@ -107,12 +106,12 @@ TEST_F(SlotStartTest, ClawAndTendonOpenOnceTheirTaskIsGoneOrDone) {
 }
 
 TEST_F(SlotStartTest, AMissingClawEntryIsSkippedWithAnErrorLine) {
-    ASSERT_TRUE(CunDangSlot::LoadChuShiMessage("cundang5").ok);
+    ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang5").ok);
     std::erase_if(*CunDangManager::currUserObj->UJieSuoBuJianList, [](const auto& e) { return e->BType == "爪"; });
     std::erase_if(*CunDangManager::currWorkList, [](const auto& w) { return w->WName == "寻回部件-肌腱"; });
-    CunDangSlot::SaveCunDang();
+    CunDangManager::SaveCunDang();
     slottest::ClearLiveState();
-    ASSERT_TRUE(CunDangSlot::LoadChuShiMessage("cundang5").ok);
+    ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang5").ok);
     EXPECT_TRUE(LoggedContaining(eng::LogType::Error, "爪"));
     for (const auto& e : *CunDangManager::currUserObj->UJieSuoBuJianList) {
         if (e->BType == "肌腱") {
@@ -130,7 +129,7 @@ TEST_F(SlotStartTest, ADamagedRecordFileRefusesTheSlotAndLeavesEveryFileAsItWas)
         slottest::ClearLiveState();
         CunDangManager::currCunDangName = "cundang2";
 
-        const auto started = CunDangSlot::LoadChuShiMessage(slot);
+        const auto started = CunDangManager::LoadChuShiMessage(slot);
         EXPECT_FALSE(started.ok) << damaged;
         EXPECT_EQ(started.file, damaged);
         EXPECT_NE(started.message.find(std::string(damaged) + ".json"), std::string::npos) << started.message;
@@ -139,20 +138,20 @@ TEST_F(SlotStartTest, ADamagedRecordFileRefusesTheSlotAndLeavesEveryFileAsItWas)
         EXPECT_FALSE(CunDangManager::currUserObj);
     }
     EXPECT_EQ(MyTool::GetCunDangDicListMsgAll()->find("cundang1")->str(), "未建档");
-    EXPECT_FALSE(CunDangSlot::LoadChuShiMessage("cundang9").ok);
-    EXPECT_FALSE(CunDangSlot::LoadChuShiMessage("../cundang1").ok);
+    EXPECT_FALSE(CunDangManager::LoadChuShiMessage("cundang9").ok);
+    EXPECT_FALSE(CunDangManager::LoadChuShiMessage("../cundang1").ok);
 }
 
 TEST_F(SlotStartTest, AnotherSlotKeepsTheMessageLogButReplacesRecordsAndQueues) {
-    ASSERT_TRUE(CunDangSlot::LoadChuShiMessage("cundang1").ok);
+    ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang1").ok);
     CunDangManager::GetInstrance().AddOneMainXiaoXi("开始探索目标");
     CunDangManager::currUserObj->ULevel = 33;
-    CunDangSlot::SaveCunDang();
+    CunDangManager::SaveCunDang();
     const auto firstQueue = CunDangManager::tempData_GoodsAddList;
-    ASSERT_TRUE(CunDangSlot::LoadChuShiMessage("cundang2").ok);
+    ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang2").ok);
     EXPECT_EQ(CunDangManager::currMainXiaoXiList->size(), 1u);
     EXPECT_EQ(CunDangManager::currUserObj->ULevel, 6);
     EXPECT_NE(CunDangManager::tempData_GoodsAddList, firstQueue);
-    ASSERT_TRUE(CunDangSlot::LoadChuShiMessage("cundang1").ok);
+    ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang1").ok);
     EXPECT_EQ(CunDangManager::currUserObj->ULevel, 33);  // the whole-slot save wrote the record
 }

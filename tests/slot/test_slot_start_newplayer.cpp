@@ -3,7 +3,7 @@
 #include <set>
 
 #include "progression/UserManager.h"
-#include "slot/CunDangSlot.h"
+#include "core/CunDangManager.h"
 #include "test_slot_start_support.h"
 
 namespace {
@@ -21,7 +21,7 @@ std::string Unlocked(const User& u) {
 }  // namespace
 
 TEST_F(SlotStartTest, ANewSlotsPlayerHasTheStartingValuesOfLevelSix) {
-    ASSERT_TRUE(CunDangSlot::LoadChuShiMessage("cundang1").ok);
+    ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang1").ok);
     const User& u = *CunDangManager::currUserObj;
     EXPECT_EQ(u.UJuQingJinDu, 0);
     EXPECT_EQ(u.UJingYan_curr, 0);
@@ -49,12 +49,12 @@ TEST_F(SlotStartTest, ANewSlotsPlayerHasTheStartingValuesOfLevelSix) {
 }
 
 TEST_F(SlotStartTest, AStoredRecordWithoutBindingRaceOrRaisesIsRepairedWithTwentyMoreCharges) {
-    ASSERT_TRUE(CunDangSlot::LoadChuShiMessage("cundang2").ok);
+    ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang2").ok);
     CunDangManager::currUserObj->UJinGuZhiLiSort = "";
     CunDangManager::currUserObj->UTiShengList = nullptr;
     UserManager::SaveUserObj();
     slottest::ClearLiveState();
-    ASSERT_TRUE(CunDangSlot::LoadChuShiMessage("cundang2").ok);
+    ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang2").ok);
     const User& u = *CunDangManager::currUserObj;
     EXPECT_FALSE(u.UJinGuZhiLiSort.IsNullOrEmpty());
     ASSERT_TRUE(u.UTiShengList);

@@ -14,7 +14,6 @@
 #include "core/dialogs_test_support.h"
 #include "engine/Files.h"
 #include "engine/test_platform_util.h"
-#include "slot/CunDangSlot.h"
 #include "core/core_test_support.h"
 
 namespace slottest {
@@ -104,7 +103,7 @@ protected:
     }
     // A new game in slot 1, as the start screen makes it.
     static void StartSlotOne() {
-        const auto started = CunDangSlot::LoadChuShiMessage("cundang1");
+        const auto started = CunDangManager::LoadChuShiMessage("cundang1");
         ASSERT_TRUE(started.ok) << started.message;
     }
     void TearDown() override {
