@@ -1,9 +1,11 @@
 // The starting values of a new player record: the part-type unlock flags with the level a new
 // record must pass for each, the races with their starting resonance, and the starting kit of
-// a record begun at level 10 or more.
+// a record begun at level 10 or more, and the settings a new slot starts with.
 #pragma once
 
 #include <vector>
+
+#include "core/records/User.h"
 
 namespace progression {
 
@@ -29,5 +31,9 @@ struct KitRow {
 };
 // In the order the items are queued.
 const std::vector<KitRow>& StartKitTable();
+
+// The settings of a new slot; a stored record without settings gets them too (the sound player
+// already plays such a record at these volumes).
+Ref<User::UGameSet> NewSlotGameSet();
 
 }  // namespace progression

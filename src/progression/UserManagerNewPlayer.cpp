@@ -49,15 +49,6 @@ List<Ref<User::UGongMing>> BuildGongMingList() {
     });
 }
 
-Ref<User::UGameSet> DefaultGameSet() {
-    auto set = New<User::UGameSet>();
-    set->Vol_yinxiao = 5;
-    set->Vol_background = 3;
-    set->Value_KaiQiLingXia = 70;
-    set->Value_GuanBiLingXia = 95;
-    set->Value_AutoTanSuo = "关闭";
-    return set;
-}
 
 List<Ref<User::UTiShengValue>> BuildTiShengList() {
     return ListFromTable<User::UTiShengValue>(progression::PlayerTiShengTable(), [](auto& e, const auto& row) {
@@ -139,7 +130,17 @@ Ref<User> UserManager::CreateUserObj(int level) {
     user->UJieSuoBuJianList = BuildJieSuoList(level);
     eng::Log::Info(MyTool::ToJSON(user->UJieSuoBuJianList).value_or(""));
     user->UGongMingList = BuildGongMingList();
-    user->UGameSetObj = DefaultGameSet();
+    user->UGameSetObj = progression::NewSlotGameSet();
     if (level >= 10) GrantStartKit(*user, level);
     return user;
+}
+
+Ref<User::UGameSet> progression::NewSlotGameSet() {
+    auto set = New<User::UGameSet>();
+    set->Vol_yinxiao = 5;
+    set->Vol_background = 3;
+    set->Value_KaiQiLingXia = 70;
+    set->Value_GuanBiLingXia = 95;
+    set->Value_AutoTanSuo = "关闭";
+    return set;
 }

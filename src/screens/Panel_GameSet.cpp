@@ -9,24 +9,13 @@
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "progression/NewPlayerTables.h"
 #include "progression/UserManager.h"
 
 namespace {
 
 constexpr const char* kKaiQi = "开启";
 constexpr const char* kGuanBi = "关闭";
-
-// A player record stored without settings gets the ones a new slot starts with (the sound
-// player already plays such a record at these volumes).
-Ref<User::UGameSet> NewSlotGameSet() {
-    auto set = New<User::UGameSet>();
-    set->Vol_yinxiao = 5;
-    set->Vol_background = 3;
-    set->Value_KaiQiLingXia = 70;
-    set->Value_GuanBiLingXia = 95;
-    set->Value_AutoTanSuo = kGuanBi;
-    return set;
-}
 
 void Bind(eng::Button& b, std::function<void()> action) {
     b.onClick.RemoveAllListeners();
@@ -54,7 +43,7 @@ void Panel_GameSet::LoadPanel_GameSetMessage() {
         eng::Log::Error("设置界面打不开：还没有进入存档");
         return;
     }
-    if (!user->UGameSetObj) user->UGameSetObj = NewSlotGameSet();
+    if (!user->UGameSetObj) user->UGameSetObj = progression::NewSlotGameSet();
     currSetObj = user->UGameSetObj;
     if (!btn_save) FindWidgets();
     LoadControls();

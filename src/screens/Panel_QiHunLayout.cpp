@@ -7,8 +7,9 @@
 #include "engine/Text.h"
 #include "engine/ui/Slider.h"
 #include "screens/Panel_QiHun.h"
-#include "screens/one_select_prefab.h"
+#include "screens/WideForm.h"
 #include "screens/one_obj_prefab.h"
+#include "screens/one_select_prefab.h"
 
 namespace {
 
@@ -36,21 +37,12 @@ void Register(const char* path, void (*builder)(eng::Node&)) {
     if (!resources.Has(path)) resources.Register(path, builder);
 }
 
-eng::Node& Frame(eng::Node& canvas, const char* name, const char* title, float y, float h, eng::Node*& content) {
-    eng::Node& root = uikit::Fill(canvas, name);
-    content = &uikit::FormBody(root, 40.f, y, 1000.f, h);
-    uikit::FormTitle(*content, 40.f, 20.f, 820.f, 80.f, title, 48);
-    eng::Node& close = uikit::ButtonNode(root, "Image_close", 940.f, y + 16.f, 90.f, 90.f, "×", 56);
-    close.AddComponent<Image_close>();
-    return root;
-}
-
 }  // namespace
 
 eng::Node& BuildPanel_QiHun(eng::Node& canvas) {
     Register(Panel_QiHun::kRowPrefab, BuildHunQiRow);
     eng::Node* content = nullptr;
-    eng::Node& root = Frame(canvas, "Panel_QiHun", "魂器", 100.f, 1720.f, content);
+    eng::Node& root = BuildWideForm(canvas, "Panel_QiHun", "魂器", 100.f, 1720.f, content);
     Bar(*content, 40.f, 120.f, kRowWidth, 60.f);
     uikit::Label(*content, "comText_tishi", 40.f, 200.f, kRowWidth, 60.f, "", 34, eng::TextAnchor::MiddleLeft);
     uikit::ScrollList(*content, "Scroll View_qihun", 40.f, 280.f, kRowWidth, 1240.f);
@@ -65,7 +57,7 @@ eng::Node& BuildPanel_QiHun(eng::Node& canvas) {
 eng::Node& BuildPanel_QiHunOne(eng::Node& canvas) {
     RegisterOne_obj_prefab();
     eng::Node* content = nullptr;
-    eng::Node& root = Frame(canvas, "Panel_QiHunOne", "", 100.f, 1720.f, content);
+    eng::Node& root = BuildWideForm(canvas, "Panel_QiHunOne", "", 100.f, 1720.f, content);
     uikit::ScrollList(*content, "Scroll View", 40.f, 120.f, kRowWidth, 1000.f);
     eng::Node& curr = uikit::Panel(*content, "Image_curr", 40.f, 1140.f, kRowWidth, 540.f);
     uikit::Label(curr, "comText", 20.f, 10.f, kRowWidth - 40.f, 380.f, "", 32, eng::TextAnchor::UpperLeft);
@@ -81,7 +73,7 @@ eng::Node& BuildPanel_QiHunOne(eng::Node& canvas) {
 eng::Node& BuildPanel_NengLiSelect(eng::Node& canvas) {
     RegisterOne_select_prefab();
     eng::Node* content = nullptr;
-    eng::Node& root = Frame(canvas, "Panel_NengLiSelect", "选择能力", 300.f, 1100.f, content);
+    eng::Node& root = BuildWideForm(canvas, "Panel_NengLiSelect", "选择能力", 300.f, 1100.f, content);
     uikit::ScrollList(*content, "Scroll View", 100.f, 120.f, 800.f, 940.f);
     root.AddComponent<Panel_NengLiSelect>();
     root.SetActive(false);

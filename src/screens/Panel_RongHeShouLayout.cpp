@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/Text.h"
 #include "screens/Panel_RongHeShou.h"
+#include "screens/WideForm.h"
 #include "screens/one_bujian_prefab.h"
 #include "screens/one_select_prefab.h"
 
@@ -13,22 +14,12 @@ namespace {
 
 constexpr float kRowWidth = 920.f;
 
-// The dimmed, pointer-blocking screen with its content panel, title and close control.
-eng::Node& Frame(eng::Node& canvas, const char* name, const char* title, float y, float h, eng::Node*& content) {
-    eng::Node& root = uikit::Fill(canvas, name);
-    content = &uikit::FormBody(root, 40.f, y, 1000.f, h);
-    uikit::FormTitle(*content, 40.f, 20.f, 820.f, 80.f, title, 48);
-    eng::Node& close = uikit::ButtonNode(root, "Image_close", 940.f, y + 16.f, 90.f, 90.f, "×", 56);
-    close.AddComponent<Image_close>();
-    return root;
-}
-
 }  // namespace
 
 eng::Node& BuildPanel_RongHeShou(eng::Node& canvas) {
     RegisterOne_bujian_prefab();
     eng::Node* content = nullptr;
-    eng::Node& root = Frame(canvas, "Panel_RongHeShou", "融合兽", 100.f, 1720.f, content);
+    eng::Node& root = BuildWideForm(canvas, "Panel_RongHeShou", "融合兽", 100.f, 1720.f, content);
     uikit::ScrollText(*content, "comScrollText", 40.f, 120.f, kRowWidth, 700.f, 32);
     uikit::ScrollList(*content, "Scroll View", 40.f, 840.f, kRowWidth, 840.f);
     root.AddComponent<Panel_RongHeShou>();
@@ -39,7 +30,7 @@ eng::Node& BuildPanel_RongHeShou(eng::Node& canvas) {
 eng::Node& BuildPanel_RongHeShouJiHuo(eng::Node& canvas) {
     RegisterOne_select_prefab();
     eng::Node* content = nullptr;
-    eng::Node& root = Frame(canvas, "Panel_RongHeShouJiHuo", "融合兽技能", 200.f, 1500.f, content);
+    eng::Node& root = BuildWideForm(canvas, "Panel_RongHeShouJiHuo", "融合兽技能", 200.f, 1500.f, content);
     uikit::ScrollText(*content, "comScrollText", 40.f, 120.f, kRowWidth, 560.f, 32);
     uikit::ButtonNode(*content, "comButton", 320.f, 700.f, 360.f, 110.f, "刷新技能", 42);
     uikit::ScrollList(*content, "Scroll View", 100.f, 840.f, 800.f, 620.f);
