@@ -23,19 +23,12 @@ constexpr float kLeft = 90.f, kWidth = 900.f;
 // "Canvas/Image_content".
 eng::Node& DialogShell(eng::Node& parent, const char* name, float top, float height, eng::Node*& content) {
     eng::Node& root = uikit::Fill(parent, name);
-    root.AddComponent<eng::Image>(Colors().dim);
-    root.blocksPointer = true;
-    eng::Node& canvas = uikit::Fill(root, "Canvas");
-    content = &uikit::Panel(canvas, "Image_content", kLeft, top, kWidth, height);
+    content = &uikit::FormBody(root, kLeft, top, kWidth, height);
     root.SetActive(false);
     return root;
 }
 
-eng::Node& Title(eng::Node& content) {
-    eng::Node& t = uikit::Label(content, "showTitle", 40.f, 24.f, kWidth - 80.f, 90.f, "", 50);
-    t.GetComponent<eng::Text>()->color = Colors().title;
-    return t;
-}
+eng::Node& Title(eng::Node& content) { return uikit::FormTitle(content, 40.f, 24.f, kWidth - 80.f, 90.f, "", 50); }
 
 // A close button at the body's top-right corner, as a direct child of the dialog so that it
 // hides the whole dialog.
