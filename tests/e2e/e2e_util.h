@@ -7,7 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "app/Harness.h"
 #include "support/FreshDir.h"
@@ -21,6 +24,40 @@
 namespace e2e {
 
 using testsupport::FreshDir;
+
+// The start screen's button that enters (or begins) slot 1.
+inline constexpr const char* kSlot1 = "Canvas/Panel_begin/Image_content/Image_cundang1/comButton";
+
+inline std::string ReadBytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// How often `part` stands in `text`, counting non-overlapping occurrences.
+inline int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+    return n;
+}
+
+// A game session on that data folder, offline: no time server, so every run repeats.
+inline app::SessionOptions GameOptions(const std::filesystem::path& dataDir, std::uint64_t seed) {
+    app::SessionOptions o;
+    o.dataDir = dataDir;
+    o.seed = seed;
+    o.timeUrl = "";
+    return o;
+}
+
+// Enters slot 1 from the start screen as a player does and waits for the hub.
+inline ::testing::AssertionResult EnterSlot1(app::Harness& h) {
+    h.Advance(0.1);
+    if (const app::Harness::Outcome o = h.Click(kSlot1); !o) return ::testing::AssertionFailure() << kSlot1 << ": " << o.why;
+    if (!h.RunUntil([&] { return h.SceneName() == "Main"; }, 5.0)) return ::testing::AssertionFailure() << "scene Main never loaded";
+    return ::testing::AssertionSuccess();
+}
 
 inline std::filesystem::path WriteFile(const std::filesystem::path& dir, const std::string& name, const std::string& text) {
     const auto p = dir / name;

@@ -11,10 +11,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using e2e::kSlot1;
 
 const char* const kRecordFiles[] = {"currUserObj",  "currUserGuaiWuList",   "currTanSuoList", "currBuJianList",
                                     "currGoodsList", "currSuiCongGoodsList", "currWorkList",   "currQiHunList"};
-constexpr const char* kSlot1 = "Canvas/Panel_begin/Image_content/Image_cundang1/comButton";
 
 void ClearLiveState() {
     CunDangManager::currCunDangName.clear();
@@ -24,18 +24,7 @@ void ClearLiveState() {
 }
 
 app::SessionOptions BeginOptions(const fs::path& dataDir) {
-    app::SessionOptions o;
-    o.dataDir = dataDir;
-    o.seed = 11;
-    o.timeUrl = "";
-    return o;
-}
-
-std::string ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return e2e::GameOptions(dataDir, 11);
 }
 
 class BeginScreen : public ::testing::Test {
@@ -91,7 +80,7 @@ TEST_F(BeginScreen, ADamagedPlayerFileRefusesTheSlotWithAMessageAndStaysOnBegin)
     EXPECT_EQ(h.SceneName(), "Begin");
     EXPECT_TRUE(app::Harness::IsShown(*h.Find("Canvas/Panel_showMessage"), nullptr));
     EXPECT_NE(h.Texts("Canvas/Panel_showMessage").find("currUserObj.json"), std::string::npos);
-    EXPECT_EQ(ReadBytes(data_ / "cundang1" / "currUserObj.json"), damaged);
+    EXPECT_EQ(e2e::ReadBytes(data_ / "cundang1" / "currUserObj.json"), damaged);
     EXPECT_EQ(std::distance(fs::directory_iterator(data_ / "cundang1"), fs::directory_iterator{}), 1);
     EXPECT_NE(h.Texts("Canvas/Panel_begin/Image_content/Image_cundang1/comText").find("未建档"), std::string::npos);
 
@@ -137,6 +126,6 @@ TEST_F(BeginScreen, ErrorsBeforeASlotIsChosenLandInTheDataFolderLog) {
     app::Harness h(BeginOptions(data_));
     h.Advance(0.1);
     eng::Log::Error("开始界面的错误");
-    const std::string log = ReadBytes(data_ / "currLogList.json");
+    const std::string log = e2e::ReadBytes(data_ / "currLogList.json");
     EXPECT_NE(log.find("开始界面的错误"), std::string::npos) << log;
 }

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr const char* kSlot1 = "Canvas/Panel_begin/Image_content/Image_cundang1/comButton";
 constexpr const char* kOps = "Canvas/Panel_fire/Image_content/Canvas2/content_caozuo/";
 
 void ClearLiveState() {
@@ -49,14 +48,8 @@ protected:
     void SetUp() override {
         ClearLiveState();
         eng::Log::SetEcho(false);
-        app::SessionOptions o;
-        o.dataDir = e2e::FreshDir("fire-scene");
-        o.seed = 5;
-        o.timeUrl = "";
-        h = std::make_unique<app::Harness>(o);
-        h->Advance(0.1);
-        ASSERT_TRUE(h->Click(kSlot1));
-        ASSERT_TRUE(h->RunUntil([&] { return h->SceneName() == "Main"; }, 5.0));
+        h = std::make_unique<app::Harness>(e2e::GameOptions(e2e::FreshDir("fire-scene"), 5));
+        ASSERT_TRUE(e2e::EnterSlot1(*h));
     }
     void TearDown() override {
         h.reset();

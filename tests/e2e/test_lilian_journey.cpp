@@ -38,13 +38,7 @@ protected:
         CunDangManager::currFireJieSuan_temp = nullptr;
         eng::Log::SetEcho(true);
     }
-    app::SessionOptions Options() {
-        app::SessionOptions o;
-        o.dataDir = data_;
-        o.seed = 21;
-        o.timeUrl = "";
-        return o;
-    }
+    app::SessionOptions Options() { return e2e::GameOptions(data_, 21); }
     Ref<User::UGuaiWuModel> StoredFollower(const std::string& name) {
         auto read = MyTool::GetObjFromSaveData<List<Ref<User::UGuaiWuModel>>>(SaveSlots::kUserGuaiWuList);
         if (read.ok() && read.value)

@@ -74,13 +74,6 @@ GameRun Play(const fs::path& data, const fs::path& dir, const std::string& name,
     return r;
 }
 
-std::string Bytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 }  // namespace
 
 TEST(MainHubJourney, ANewSlotPlaysItsStoryOnceOpensTheBagAndStartsAnExploration) {
@@ -116,7 +109,7 @@ TEST(MainHubJourney, ANewSlotPlaysItsStoryOnceOpensTheBagAndStartsAnExploration)
                               "expect Canvas 第1波\n";
     const GameRun r = Play(data, dir, "first", first);
     ASSERT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(Bytes(data / "cundang1" / "currUserObj.json").find("\"UJuQingJinDu\":1"), std::string::npos);
+    EXPECT_NE(e2e::ReadBytes(data / "cundang1" / "currUserObj.json").find("\"UJuQingJinDu\":1"), std::string::npos);
     eng::RgbaImage img;
     std::string error;
     ASSERT_TRUE(eng::LoadPng((dir / "hub.png").string(), img, error)) << error;
@@ -149,7 +142,7 @@ TEST(MainHubQuit, EndingTheGameInMainSavesTheEnergyGainedAndTheLeaveTime) {
         app::OnGameQuit();
     }
     eng::Device::ClearQuitRequest();
-    const std::string saved = Bytes(data / "cundang1" / "currUserObj.json");
+    const std::string saved = e2e::ReadBytes(data / "cundang1" / "currUserObj.json");
     EXPECT_NE(saved.find("\"UNengLiang_curr\":102"), std::string::npos) << saved;
     EXPECT_NE(saved.find("\"UTimeClose\":\"2026-12-26 06:19:32\""), std::string::npos) << saved;
     CunDangManager::currCunDangName.clear();

@@ -17,14 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytesOf(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-constexpr const char* kSlot1 = "Canvas/Panel_begin/Image_content/Image_cundang1/comButton";
 constexpr const char* kStory = "Canvas/Panel_JuQing";
 const std::string kStoryContent = "Canvas/Panel_JuQing/Canvas/Image_content/";
 const std::string kSet = "Canvas/Panel_GameSet/Canvas/Image_content/";
@@ -34,14 +26,8 @@ class MainSideScreens : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Log::SetEcho(false);
-        app::SessionOptions o;
-        o.dataDir = data_;
-        o.seed = 5;
-        o.timeUrl = "";
-        h_ = std::make_unique<app::Harness>(o);
-        h_->Advance(0.1);
-        ASSERT_TRUE(h_->Click(kSlot1)) << h_->Click(kSlot1).why;
-        ASSERT_TRUE(h_->RunUntil([&] { return h_->SceneName() == "Main"; }, 5.0));
+        h_ = std::make_unique<app::Harness>(e2e::GameOptions(data_, 5));
+        ASSERT_TRUE(e2e::EnterSlot1(*h_));
         h_->Frame();
     }
     // The opening of a new slot would cover the menu a second after the start: the tests of the
@@ -101,7 +87,7 @@ TEST_F(MainSideScreens, TheStoryPlaysTheOpeningThenTheGuideWithItsPart) {
     ASSERT_TRUE(ReadOneLine());
     ASSERT_TRUE(h_->RunUntil([&] { return Shown(kStoryContent + "showTiShi"); }, 30.0));
     EXPECT_NE(h_->Texts(kStoryContent + "showContent").find("\n获得：狼大脑 × 1"), std::string::npos);
-    const std::string parts = ReadBytesOf(data_ / "cundang1" / "currBuJianList.json");
+    const std::string parts = e2e::ReadBytes(data_ / "cundang1" / "currBuJianList.json");
     EXPECT_NE(parts.find("狼大脑"), std::string::npos);
     for (int i = 0; i < 3 && Shown(kStory); ++i) ReadOneLine();
     EXPECT_FALSE(Shown(kStory));
@@ -128,7 +114,7 @@ TEST_F(MainSideScreens, SettingsSaveTheMusicVolume) {
     EXPECT_EQ(h_->Texts(kSet + "comSlider_withText2/comText"), "7 / 10");
     Click(kSet + "comButton_save");
     EXPECT_FALSE(Shown("Canvas/Panel_GameSet"));
-    EXPECT_NE(ReadBytesOf(data_ / "cundang1" / "currUserObj.json").find("\"Vol_background\":7"), std::string::npos);
+    EXPECT_NE(e2e::ReadBytes(data_ / "cundang1" / "currUserObj.json").find("\"Vol_background\":7"), std::string::npos);
 }
 
 TEST_F(MainSideScreens, TheErrorLogShowsWhatWentWrongAndClears) {

@@ -2,9 +2,6 @@
 // from a new slot back to scene "Main" with the grant in the slot's files.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "app/Harness.h"
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
@@ -23,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kSlot1 = "Canvas/Panel_begin/Image_content/Image_cundang1/comButton";
 const std::string kContent = "Canvas/Panel_TanSuo/Canvas/Image_content/";
 const std::string kHuDong = kContent + "content_hudong/";
 const std::string kLog = kContent + "content_message/comScrollText";
@@ -31,19 +27,6 @@ const std::string kPop = kContent + "Image_showZhanLiPin";
 const std::string kJieSuan = "Canvas/Panel_LastJieSuan";
 const std::string kShouFuRows = kJieSuan + "/Image_shoufu/Scroll View/Viewport/Content";
 const std::string kArea = "Canvas/Panel_main/Canvas/Image_content/Image_AreaMessage/";
-
-std::string ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-int Count(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-    return n;
-}
 
 // A point of 明镜湖 as the region's refresh spawns it.
 Ref<Map::TanSuoObj_Save> PointOf(const char* name, const char* fenBu, int nanDu, const char* boCi,
@@ -77,14 +60,8 @@ protected:
         if (preparedSlot) {
             fs::copy(fs::path(CANGLAN_E2E_DATA) / preparedSlot, data_ / "cundang1", fs::copy_options::recursive);
         }
-        app::SessionOptions o;
-        o.dataDir = data_;
-        o.seed = seed;
-        o.timeUrl = "";
-        h_ = std::make_unique<app::Harness>(o);
-        h_->Advance(0.1);
-        Click(kSlot1);
-        ASSERT_TRUE(h_->RunUntil([&] { return h_->SceneName() == "Main"; }, 5.0));
+        h_ = std::make_unique<app::Harness>(e2e::GameOptions(data_, seed));
+        ASSERT_TRUE(e2e::EnterSlot1(*h_));
     }
     void TearDown() override {
         h_.reset();
@@ -154,7 +131,7 @@ protected:
         h_->Advance(0.1);
     }
     int Waves() const { return static_cast<int>(run_->CurrGuanQiaObj->GuanQiaRecordList->size()); }
-    std::string SlotFile(const char* name) { return ReadBytes(data_ / "cundang1" / (std::string(name) + ".json")); }
+    std::string SlotFile(const char* name) { return e2e::ReadBytes(data_ / "cundang1" / (std::string(name) + ".json")); }
 
     fs::path data_ = e2e::FreshDir("tansuo-journey");
     std::unique_ptr<app::Harness> h_;
@@ -239,7 +216,7 @@ TEST_F(TanSuoJourney, AFightFarAboveThePlayerIsLostAndThePenaltyIsToldOnce) {
     EXPECT_NE(h_->Texts(kLog).find("在第 <color=blue>1</color> 波的战斗中失败了"), std::string::npos) << h_->Texts(kLog);
     ASSERT_TRUE(h_->RunUntil([&] { return Shown(kJieSuan); }, 2.0));
     const std::string reward = h_->Texts(kJieSuan + "/Image_content/comScrollText");
-    EXPECT_EQ(Count(reward, "你在本次的战斗中被击败了"), 1) << reward;
+    EXPECT_EQ(e2e::Count(reward, "你在本次的战斗中被击败了"), 1) << reward;
     Click(kJieSuan + "/Image_content/comButton_likai");
     ASSERT_TRUE(h_->RunUntil([&] { return h_->SceneName() == "Main"; }, 2.0));
     EXPECT_NE(SlotFile("currUserObj").find("\"ULevel\":6"), std::string::npos);

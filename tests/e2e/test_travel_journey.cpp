@@ -3,9 +3,6 @@
 // scroll into its exploration, and the flight back home after leaving that run.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "app/Harness.h"
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
@@ -20,7 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kSlot1 = "Canvas/Panel_begin/Image_content/Image_cundang1/comButton";
 const std::string kHub = "Canvas/Panel_main/Canvas/Image_content/";
 const std::string kArea = kHub + "Image_AreaMessage/";
 const std::string kRegions = kHub + "Scroll View_Area/Viewport/Content";
@@ -34,27 +30,14 @@ const std::string kPicture = "Canvas/Panel_ChuanSongDongHua";
 const std::string kRun = "Canvas/Panel_TanSuo/Canvas/Image_content/content_hudong/";
 const std::string kJieSuan = "Canvas/Panel_LastJieSuan/Image_content/";
 
-std::string ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 class TravelJourney : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Log::SetEcho(false);
         CunDangManager::currCunDangName.clear();
         AudioManager::ForgetForTest();
-        app::SessionOptions o;
-        o.dataDir = data_;
-        o.seed = 7;
-        o.timeUrl = "";
-        h_ = std::make_unique<app::Harness>(o);
-        h_->Advance(0.1);
-        Click(kSlot1);
-        ASSERT_TRUE(h_->RunUntil([&] { return h_->SceneName() == "Main"; }, 5.0));
+        h_ = std::make_unique<app::Harness>(e2e::GameOptions(data_, 7));
+        ASSERT_TRUE(e2e::EnterSlot1(*h_));
         // A player who has seen the opening story, with full energy and fused wings.
         User& me = Me();
         me.UJuQingJinDu = 1;
@@ -134,7 +117,7 @@ protected:
         ASSERT_TRUE(h_->RunUntil([&] { return !Shown(kWalk); }, 3.0));
     }
     std::string Place() const { return Me().UCurrMap + "/" + Me().UCurrQuYu; }
-    std::string SlotFile(const char* name) { return ReadBytes(data_ / "cundang1" / (std::string(name) + ".json")); }
+    std::string SlotFile(const char* name) { return e2e::ReadBytes(data_ / "cundang1" / (std::string(name) + ".json")); }
 
     fs::path data_ = e2e::FreshDir("travel-journey");
     std::unique_ptr<app::Harness> h_;
