@@ -24,6 +24,14 @@ void DialogClose(eng::Node& panel) {
     uikit::ButtonNode(root, "Image_close", at.x + size.x - 96.f, at.y + 16.f, 80.f, 80.f, "×", 52).AddComponent<Image_close>();
 }
 
+eng::Node& TextActionDialog(eng::Node& canvas, const std::string& name, const TextActionLayout& l) {
+    eng::Node& content = DialogFrame(canvas, name, l.panel.x, l.panel.y, l.panel.w, l.panel.h, l.title);
+    uikit::ScrollText(content, "comScrollText", l.text.x, l.text.y, l.text.w, l.text.h, l.textSize);
+    uikit::ButtonNode(content, l.button, l.buttonRect.x, l.buttonRect.y, l.buttonRect.w, l.buttonRect.h, l.caption, 42);
+    DialogClose(content);
+    return *content.parent()->parent();
+}
+
 eng::Node& Bar(eng::Node& parent, float x, float y, float w, float h) {
     eng::Node& bar = uikit::SliderNode(parent, "comSlider_onlyshow", x, y, w, h);
     if (auto* s = bar.GetComponent<eng::Slider>()) s->interactable = false;

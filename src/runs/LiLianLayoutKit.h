@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Node.h"
+#include "engine/Renderer.h"
 
 namespace lilian {
 
@@ -15,6 +16,19 @@ eng::Node& DialogFrame(eng::Node& canvas, const std::string& name, float x, floa
 // The close button of a dialog: it hides the node it sits in, so it stands on the root, over
 // the panel's top-right corner.
 void DialogClose(eng::Node& panel);
+
+// Where a dialog that reads out one text over one action button puts its pieces.
+struct TextActionLayout {
+    eng::RectF panel;  // on the canvas
+    std::string title;
+    eng::RectF text;  // the scroll text "comScrollText", in the panel
+    int textSize = 36;
+    std::string button;  // the action button's name
+    eng::RectF buttonRect;
+    std::string caption;
+};
+// Such a dialog with its close button; returns its root for the screen's component.
+eng::Node& TextActionDialog(eng::Node& canvas, const std::string& name, const TextActionLayout& l);
 
 // A show-only bar with its label "comText" over it.
 eng::Node& Bar(eng::Node& parent, float x, float y, float w, float h);

@@ -5,7 +5,6 @@
 #include "content/GuaiWuManager.h"
 #include "core/CunDangManager.h"
 #include "core/ui/UiFind.h"
-#include "core/ui/UiKit.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -37,11 +36,14 @@ void Panel_SuiCongCaoZuo::DoRemove() {
 }
 
 eng::Node& BuildPanel_SuiCongCaoZuo(eng::Node& canvas) {
-    eng::Node& content = lilian::DialogFrame(canvas, "Panel_SuiCongCaoZuo", 90.f, 260.f, 900.f, 1400.f, "随从");
-    uikit::ScrollText(content, "comScrollText", 40.f, 120.f, 820.f, 1100.f, 34);
-    uikit::ButtonNode(content, "comButton", 270.f, 1260.f, 360.f, 110.f, "<color=red>移出队伍</color>", 42);
-    lilian::DialogClose(content);
-    eng::Node& root = *content.parent()->parent();
+    eng::Node& root = lilian::TextActionDialog(canvas, "Panel_SuiCongCaoZuo",
+                                               {.panel = {90.f, 260.f, 900.f, 1400.f},
+                                                .title = "随从",
+                                                .text = {40.f, 120.f, 820.f, 1100.f},
+                                                .textSize = 34,
+                                                .button = "comButton",
+                                                .buttonRect = {270.f, 1260.f, 360.f, 110.f},
+                                                .caption = "<color=red>移出队伍</color>"});
     root.AddComponent<Panel_SuiCongCaoZuo>();
     root.SetActive(false);
     return root;

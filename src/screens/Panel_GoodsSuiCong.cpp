@@ -2,7 +2,6 @@
 
 #include "core/AudioManager.h"
 #include "core/ui/UiFind.h"
-#include "core/ui/UiKit.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -45,11 +44,14 @@ void Panel_GoodsSuiCong::DoCuiHui() {
 }
 
 eng::Node& BuildPanel_GoodsSuiCong(eng::Node& canvas) {
-    eng::Node& content = lilian::DialogFrame(canvas, "Panel_GoodsSuiCong", 110.f, 380.f, 860.f, 1080.f, "随从装备");
-    uikit::ScrollText(content, "comScrollText", 40.f, 120.f, 780.f, 780.f, 36);
-    uikit::ButtonNode(content, "comButton1", 250.f, 940.f, 360.f, 110.f, "<color=red>摧 毁</color>", 42);
-    lilian::DialogClose(content);
-    eng::Node& root = *content.parent()->parent();
+    eng::Node& root = lilian::TextActionDialog(canvas, "Panel_GoodsSuiCong",
+                                               {.panel = {110.f, 380.f, 860.f, 1080.f},
+                                                .title = "随从装备",
+                                                .text = {40.f, 120.f, 780.f, 780.f},
+                                                .textSize = 36,
+                                                .button = "comButton1",
+                                                .buttonRect = {250.f, 940.f, 360.f, 110.f},
+                                                .caption = "<color=red>摧 毁</color>"});
     root.AddComponent<Panel_GoodsSuiCong>();
     root.SetActive(false);
     return root;

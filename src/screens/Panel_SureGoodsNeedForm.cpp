@@ -124,13 +124,7 @@ void Panel_SureGoodsNeedForm::Confirm(Payment pay) {
 }
 
 eng::Node& BuildPanel_SureGoodsNeedForm(eng::Node& canvas) {
-    eng::Node& root = uikit::Fill(canvas, "Panel_SureGoodsNeedForm");
-    eng::Node& content = uikit::FormBody(root, 110.f, 560.f, 860.f, 800.f);
-    content.blocksPointer = true;
-    uikit::FormTitle(content, 40.f, 20.f, 780.f, 80.f, "所需消耗", 46);
-    uikit::ScrollText(content, "comScrollText", 40.f, 120.f, 780.f, 520.f, 36);
-    uikit::ButtonNode(content, "comButton1", 90.f, 670.f, 300.f, 100.f, "确 定", 40);
-    uikit::ButtonNode(content, "comButton2", 470.f, 670.f, 300.f, 100.f, "取 消", 40);
+    eng::Node& root = uikit::ScrollTextForm(canvas, "Panel_SureGoodsNeedForm", "所需消耗", "确 定", "取 消");
 
     root.AddComponent<Panel_SureGoodsNeedForm>();
     root.SetActive(false);

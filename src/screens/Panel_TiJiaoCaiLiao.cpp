@@ -71,13 +71,7 @@ void Panel_TiJiaoCaiLiao::TiJiao(const std::function<void()>& callback) {
 }
 
 eng::Node& BuildPanel_TiJiaoCaiLiao(eng::Node& canvas) {
-    eng::Node& root = uikit::Fill(canvas, "Panel_TiJiaoCaiLiao");
-    eng::Node& content = uikit::FormBody(root, 110.f, 560.f, 860.f, 800.f);
-    content.blocksPointer = true;
-    uikit::FormTitle(content, 40.f, 20.f, 780.f, 80.f, "", 46);
-    uikit::ScrollText(content, "comScrollText", 40.f, 120.f, 780.f, 520.f, 36);
-    uikit::ButtonNode(content, "comButton1", 90.f, 670.f, 300.f, 100.f, "关 闭", 40);
-    uikit::ButtonNode(content, "comButton2", 470.f, 670.f, 300.f, 100.f, "提 交", 40);
+    eng::Node& root = uikit::ScrollTextForm(canvas, "Panel_TiJiaoCaiLiao", "", "关 闭", "提 交");
 
     root.AddComponent<Panel_TiJiaoCaiLiao>();
     root.SetActive(false);

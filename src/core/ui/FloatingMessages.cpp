@@ -24,64 +24,54 @@ std::string Coloured(const std::string& text, int colorType) {
     return c.empty() ? text : "<color=" + c + ">" + text + "</color>";
 }
 
-// One move of a rising text: true when it has reached its target and should go.
-bool Rise(eng::Node& n, int left, int& curr, int step, int target) {
-    curr -= step;
-    MyTool::LeftTop(n, static_cast<float>(left), static_cast<float>(curr));
-    return target >= curr;
+}  // namespace
+
+void FloatingRise::StartRise(eng::Node& n, int left, int top, int moveFuDu, int step) {
+    rTran_temp = eng::NodeRef(n);
+    leftPosition = left;
+    MyTool::LeftTop(n, static_cast<float>(left), static_cast<float>(top));
+    currPosition = top;
+    muBiaoPosition = top - moveFuDu;
+    addVal = step;
+    currTime = 0;
+    loaded_ = true;
 }
 
-}  // namespace
+bool FloatingRise::RiseFrame(eng::Node& n, float dt, float interval) {
+    if (!loaded_) return false;
+    if (currTime < interval) {
+        currTime += dt;
+        return false;
+    }
+    currTime = 0;
+    currPosition -= addVal;
+    MyTool::LeftTop(n, static_cast<float>(leftPosition), static_cast<float>(currPosition));
+    return muBiaoPosition >= currPosition;
+}
 
 // ---- one row of the queue
 
 void comShowTempMessage_page::LoadTempMessage(const std::string& showText, int colorType, int leftPosition_,
                                               int topPosition_, int moveFuDu_, int moveSpeed_) {
     if (!text_show) text_show = uifind::Ref<eng::Text>(node(), "Text");
-    rTran_temp = eng::NodeRef(node());
-    leftPosition = leftPosition_;
-    MyTool::LeftTop(node(), static_cast<float>(leftPosition_), static_cast<float>(topPosition_));
-    currPosition = topPosition_;
-    muBiaoPosition = topPosition_ - moveFuDu_;
-    addVal = moveSpeed_ == 1 ? 3 : 5;
     text_show->text = Coloured(showText, colorType);
-    currTime = 0;
-    loaded_ = true;
+    StartRise(node(), leftPosition_, topPosition_, moveFuDu_, moveSpeed_ == 1 ? 3 : 5);
 }
 
 void comShowTempMessage_page::Update(float dt) {
-    if (!loaded_) return;  // a row waits for its text before it moves
-    if (currTime < 0.01f) {
-        currTime += dt;
-        return;
-    }
-    currTime = 0;
-    if (Rise(node(), leftPosition, currPosition, addVal, muBiaoPosition)) eng::Destroy(&node());
+    if (RiseFrame(node(), dt, 0.01f)) eng::Destroy(&node());
 }
 
 // ---- the stand-alone floating text
 
 void comShowTempMessage::LoadTempMessage(const std::string& showText, int colorType, int leftPosition_, int topPosition_,
                                          int moveFuDu_, int moveSpeed_) {
-    rTran_temp = eng::NodeRef(node());
-    leftPosition = leftPosition_;
-    MyTool::LeftTop(node(), static_cast<float>(leftPosition_), static_cast<float>(topPosition_));
-    currPosition = topPosition_;
-    muBiaoPosition = topPosition_ - moveFuDu_;
-    addVal = moveSpeed_ == 1 ? 5 : 15;
     uifind::Need<eng::Text>(node(), "").text = Coloured(showText, colorType);
-    currTime = 0;
-    loaded_ = true;
+    StartRise(node(), leftPosition_, topPosition_, moveFuDu_, moveSpeed_ == 1 ? 5 : 15);
 }
 
 void comShowTempMessage::Update(float dt) {
-    if (!loaded_) return;
-    if (currTime < 0.1f) {
-        currTime += dt;
-        return;
-    }
-    currTime = 0;
-    if (Rise(node(), leftPosition, currPosition, addVal, muBiaoPosition)) eng::Destroy(&node());
+    if (RiseFrame(node(), dt, 0.1f)) eng::Destroy(&node());
 }
 
 // ---- the queue

@@ -16,14 +16,9 @@ class Text;
 // Colour types of floating texts: 1 "#AE0000", 2 "#006030", 3 "blue", 4 "#9400D3"; others none.
 std::string FloatingColorOfType(int colorType);
 
-class comShowTempMessage_page : public BaseFormBehaviour {
-    ENG_COMPONENT(comShowTempMessage_page)
-
-public:
-    comShowTempMessage_page() = default;
-    comShowTempMessage_page(const comShowTempMessage_page& other) : BaseFormBehaviour(other) {}
-
-    eng::ComponentRef<eng::Text> text_show;
+// The rise both floating texts share; they differ in their pace and in where their label sits.
+// Waits for its text before it moves, so a pooled row stands still until it is loaded.
+struct FloatingRise {
     int leftPosition = 0;
     int muBiaoPosition = 0;  // the top inset to rise to
     int currPosition = 0;
@@ -31,38 +26,44 @@ public:
     eng::NodeRef rTran_temp;
     float currTime = 0;
 
-    void LoadTempMessage(const std::string& showText, int colorType, int leftPosition_, int topPosition_, int moveFuDu_,
-                         int moveSpeed_);
-
-protected:
-    void Update(float dt) override;
+    // Places `n` at its start; each step then rises `step` towards `moveFuDu` higher.
+    void StartRise(eng::Node& n, int left, int top, int moveFuDu, int step);
+    // One frame: every `interval` seconds a step; true once the target is reached.
+    bool RiseFrame(eng::Node& n, float dt, float interval);
 
 private:
     bool loaded_ = false;
 };
 
-class comShowTempMessage : public eng::Component {
+class comShowTempMessage_page : public BaseFormBehaviour, public FloatingRise {
+    ENG_COMPONENT(comShowTempMessage_page)
+
+public:
+    comShowTempMessage_page() = default;
+    comShowTempMessage_page(const comShowTempMessage_page& other) : BaseFormBehaviour(other) {}
+
+    eng::ComponentRef<eng::Text> text_show;
+
+    void LoadTempMessage(const std::string& showText, int colorType, int leftPosition_, int topPosition_, int moveFuDu_,
+                         int moveSpeed_);
+
+protected:
+    void Update(float dt) override;
+};
+
+class comShowTempMessage : public eng::Component, public FloatingRise {
     ENG_COMPONENT(comShowTempMessage)
 
 public:
     comShowTempMessage() = default;
     comShowTempMessage(const comShowTempMessage& other) : Component(other) {}
 
-    int leftPosition = 0;
-    int muBiaoPosition = 0;
-    int currPosition = 0;
-    int addVal = 0;
-    eng::NodeRef rTran_temp;
-    float currTime = 0;
 
     void LoadTempMessage(const std::string& showText, int colorType, int leftPosition_, int topPosition_, int moveFuDu_,
                          int moveSpeed_);
 
 protected:
     void Update(float dt) override;
-
-private:
-    bool loaded_ = false;
 };
 
 // Releases its waiting texts one every 0.4 s as rising rows, a third of the screen from the

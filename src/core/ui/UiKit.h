@@ -51,6 +51,11 @@ eng::Node& ScrollList(eng::Node& parent, const std::string& name, float x, float
 // A scroll view whose "Viewport/Content" is one label that grows with its text, with the
 // comScrollText control on it.
 eng::Node& ScrollText(eng::Node& parent, const std::string& name, float x, float y, float w, float h, int size = 38);
+// A full-screen form "name" filling `canvas` that reads out a text: the title, the scroll text
+// "comScrollText" and under it the buttons "comButton1" and "comButton2" with those captions.
+// The root is returned, for the caller's screen component.
+eng::Node& ScrollTextForm(eng::Node& canvas, const std::string& name, const std::string& title,
+                          const std::string& caption1, const std::string& caption2);
 // A horizontal slider with a track, a fill and a handle.
 eng::Node& SliderNode(eng::Node& parent, const std::string& name, float x, float y, float w, float h);
 // A toggle with a box, a check mark and the child "Label".
