@@ -31,26 +31,20 @@ inline const std::string kMenu = kHub + "Image_Menu/Scroll View/Viewport/Content
 inline const std::string kToast = "Canvas/Image_Waring/comText";
 
 // The dialog fixture's clicks and readings, on a scene "Hub" built as the game builds "Main".
-class HubScene : public uitest::UiScene {
+class HubScene : public slottest::NewSlotScene {
 protected:
     void SetUp() override {
-        UiScene::SetUp();
         TimerManager::ForgetForTest();
         eng::HttpTime::SetTimeUrl("");
-        eng::Files::SetDataDir(testutil::FreshDir("hub"));
-        slottest::ClearLiveState();
-        BaseManager::LoadBaseMessage();
+        SetUpScene("hub");
         e_.RegisterScene("Begin", [](eng::Scene&) {});
         e_.RegisterScene("Fire_TanSuo", [](eng::Scene&) {});
         e_.RegisterScene("Hub", BuildMainScene);
-        const auto started = CunDangManager::LoadChuShiMessage("cundang1");
-        ASSERT_TRUE(started.ok) << started.message;
+        ASSERT_NO_FATAL_FAILURE(StartSlotOne());
     }
     void TearDown() override {
-        slottest::ClearLiveState();
         TimerManager::ForgetForTest();
-        eng::Files::SetDataDir({});
-        UiScene::TearDown();
+        NewSlotScene::TearDown();
     }
 
     static User& Player() { return *CunDangManager::currUserObj; }

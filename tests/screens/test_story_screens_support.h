@@ -30,38 +30,30 @@ namespace storytest {
 
 namespace fs = std::filesystem;
 
-class SideScreens : public uitest::UiScene {
+class SideScreens : public slottest::NewSlotScene {
 protected:
     void SetUp() override {
-        dir_ = testutil::FreshDir("side-screens");
-        eng::Files::SetDataDir(dir_);
-        slottest::ClearLiveState();
         eng::Device::ClearQuitRequest();
-        BaseManager::LoadBaseMessage();
         build_ = [](eng::Node& canvas) {
             BuildPanel_JuQing(canvas);
             BuildPanel_GameSet(canvas);
             BuildPanel_ErrLog(canvas);
             AudioManager::Create(&canvas);
         };
-        UiScene::SetUp();
+        SetUpScene("side-screens");
         Frame();
     }
     void TearDown() override {
         ErrorLogOnGUIMyTools::RemoveHookForTest();
         eng::Device::ClearQuitRequest();
-        slottest::ClearLiveState();
-        UiScene::TearDown();
-        eng::Files::SetDataDir({});
+        NewSlotScene::TearDown();
     }
 
     // A new game in slot 1, as the start screen makes it.
     void StartSlot() {
-        const auto started = CunDangManager::LoadChuShiMessage("cundang1");
-        ASSERT_TRUE(started.ok) << started.message;
+        ASSERT_NO_FATAL_FAILURE(StartSlotOne());
         Frame();
     }
-    const fs::path& dir() const { return dir_; }
 
     // The bytes of every file under the folder, by path relative to it.
     static std::map<std::string, std::string> Snapshot(const fs::path& folder) {
@@ -90,9 +82,6 @@ protected:
     static bool Ink(eng::Color c) { return c.r < 120 && c.g < 100 && c.b < 90; }
     static bool Red(eng::Color c) { return c.r > 180 && c.g < 80 && c.b < 80; }
     static bool Blue(eng::Color c) { return c.b > 180 && c.r < 80 && c.g < 80; }
-
-private:
-    fs::path dir_;
 };
 
 }  // namespace storytest

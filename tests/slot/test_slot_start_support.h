@@ -96,7 +96,8 @@ protected:
 class NewSlotScene : public uitest::UiScene {
 protected:
     void SetUpScene(const char* folder) {
-        eng::Files::SetDataDir(testutil::FreshDir(folder));
+        dir_ = testutil::FreshDir(folder);
+        eng::Files::SetDataDir(dir_);
         ClearLiveState();
         BaseManager::LoadBaseMessage();
         UiScene::SetUp();
@@ -111,6 +112,11 @@ protected:
         UiScene::TearDown();
         eng::Files::SetDataDir({});
     }
+    // The data folder SetUpScene made.
+    const fs::path& dir() const { return dir_; }
+
+private:
+    fs::path dir_;
 };
 
 }  // namespace slottest
