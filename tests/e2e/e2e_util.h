@@ -59,6 +59,18 @@ inline ::testing::AssertionResult EnterSlot1(app::Harness& h) {
     return ::testing::AssertionSuccess();
 }
 
+// A click as a player makes it, with the harness's reason when it cannot land.
+inline ::testing::AssertionResult Clicked(app::Harness& h, const std::string& path) {
+    if (const app::Harness::Outcome o = h.Click(path); !o) return ::testing::AssertionFailure() << path << ": " << o.why;
+    return ::testing::AssertionSuccess();
+}
+
+// Whether the node at `path` is there and drawn.
+inline bool Shown(const app::Harness& h, const std::string& path) {
+    const eng::Node* n = h.Find(path);
+    return n && app::Harness::IsShown(*n, nullptr);
+}
+
 inline std::filesystem::path WriteFile(const std::filesystem::path& dir, const std::string& name, const std::string& text) {
     const auto p = dir / name;
     std::ofstream(p, std::ios::binary) << text;

@@ -56,14 +56,8 @@ protected:
         CunDangManager::currUserObj = nullptr;
         eng::Log::SetEcho(true);
     }
-    void Click(const std::string& path) {
-        const app::Harness::Outcome o = h_->Click(path);
-        ASSERT_TRUE(o) << path << ": " << o.why;
-    }
-    bool Shown(const std::string& path) {
-        const eng::Node* n = h_->Find(path);
-        return n && app::Harness::IsShown(*n, nullptr);
-    }
+    void Click(const std::string& path) { ASSERT_TRUE(e2e::Clicked(*h_, path)); }
+    bool Shown(const std::string& path) const { return e2e::Shown(*h_, path); }
     // Reads the story on: waits for the line to wait for a tap, then taps; false past the cap.
     bool ReadOneLine() {
         if (!h_->RunUntil([&] { return Shown(kStoryContent + "showTiShi"); }, 30.0)) return false;

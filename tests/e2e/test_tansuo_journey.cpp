@@ -72,14 +72,8 @@ protected:
         eng::Log::SetEcho(true);
     }
 
-    void Click(const std::string& path) {
-        const app::Harness::Outcome o = h_->Click(path);
-        ASSERT_TRUE(o) << path << ": " << o.why;
-    }
-    bool Shown(const std::string& path) {
-        eng::Node* n = h_->Find(path);
-        return n && app::Harness::IsShown(*n, nullptr);
-    }
+    void Click(const std::string& path) { ASSERT_TRUE(e2e::Clicked(*h_, path)); }
+    bool Shown(const std::string& path) const { return e2e::Shown(*h_, path); }
     // The opening story, the first guide and its overlay, tapped through as a player reads them.
     void ReadOpening() {
         const std::string story = "Canvas/Panel_JuQing", guide = "Canvas/Panel_ShuoMing";

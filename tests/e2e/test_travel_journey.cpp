@@ -79,14 +79,8 @@ protected:
         g->GPosition = 1;
         CunDangManager::currGoodsList->push_back(g);
     }
-    void Click(const std::string& path) {
-        const app::Harness::Outcome o = h_->Click(path);
-        ASSERT_TRUE(o) << path << ": " << o.why;
-    }
-    bool Shown(const std::string& path) {
-        eng::Node* n = h_->Find(path);
-        return n && app::Harness::IsShown(*n, nullptr);
-    }
+    void Click(const std::string& path) { ASSERT_TRUE(e2e::Clicked(*h_, path)); }
+    bool Shown(const std::string& path) const { return e2e::Shown(*h_, path); }
     // The path of the first row under the list whose texts hold `part`; "" when none does.
     std::string RowWith(const std::string& list, const std::string& part) {
         const eng::Node* n = h_->Find(list);
