@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "support/FileText.h"
 #include "core/CunDangManager.h"
 #include "core/ErrorLogOnGUIMyTools.h"
 #include "core/TimerManager.h"
@@ -69,12 +70,7 @@ protected:
 
     const fs::path& dir() const { return dir_; }
 
-    static std::string ReadFile(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    static std::string ReadFile(const fs::path& p) { return testsupport::ReadBytes(p); }
     static void WriteFile(const fs::path& p, const std::string& bytes) {
         fs::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << bytes;

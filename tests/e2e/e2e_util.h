@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Harness.h"
+#include "support/FileText.h"
 #include "support/FreshDir.h"
 #include "engine/Button.h"
 #include "engine/Device.h"
@@ -28,19 +29,8 @@ using testsupport::FreshDir;
 // The start screen's button that enters (or begins) slot 1.
 inline constexpr const char* kSlot1 = "Canvas/Panel_begin/Image_content/Image_cundang1/comButton";
 
-inline std::string ReadBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-// How often `part` stands in `text`, counting non-overlapping occurrences.
-inline int Count(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-    return n;
-}
+using testsupport::Count;
+using testsupport::ReadBytes;
 
 // A game session on that data folder, offline: no time server, so every run repeats.
 inline app::SessionOptions GameOptions(const std::filesystem::path& dataDir, std::uint64_t seed) {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/FileText.h"
 #include "content/BaseManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
@@ -113,12 +114,7 @@ protected:
         std::error_code ec;
         fs::remove_all(dir_ / "cundang1", ec);
     }
-    static std::string ReadFile(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    static std::string ReadFile(const fs::path& p) { return testsupport::ReadBytes(p); }
     static void WriteFile(const fs::path& p, const std::string& bytes) {
         fs::create_directories(p.parent_path());
         std::ofstream(p, std::ios::binary) << bytes;

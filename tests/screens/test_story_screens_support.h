@@ -24,6 +24,7 @@
 #include "engine/test_platform_util.h"
 #include "screens/MainSideScreens.h"
 #include "slot/test_slot_start_support.h"
+#include "support/FileText.h"
 #include "support/Pictures.h"
 
 namespace storytest {
@@ -63,12 +64,7 @@ protected:
             if (e.is_regular_file()) files[fs::relative(e.path(), folder).string()] = ReadBytes(e.path());
         return files;
     }
-    static std::string ReadBytes(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
+    static std::string ReadBytes(const fs::path& p) { return testsupport::ReadBytes(p); }
 
     // The scene drawn off-screen into <build>/tests/tmp/side-screen-pictures-*/<name>.png, read back.
     eng::RgbaImage Shoot(const std::string& name) {

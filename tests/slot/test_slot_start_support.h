@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 
+#include "support/FileText.h"
 #include "content/BaseManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
@@ -24,11 +25,7 @@ inline const char* const kRecordFiles[] = {"currUserObj",  "currUserGuaiWuList",
                                            "currGoodsList", "currSuiCongGoodsList", "currWorkList",   "currQiHunList"};
 
 // How often `part` stands in `text`, e.g. the main-line tasks in a task file.
-inline int Count(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
-    return n;
-}
+using testsupport::Count;
 
 inline void ClearLiveState() {
     CunDangManager::currCunDangName.clear();
