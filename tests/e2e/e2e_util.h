@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Harness.h"
+#include "core/CunDangManager.h"
 #include "support/FileText.h"
 #include "support/FreshDir.h"
 #include "engine/Button.h"
@@ -47,6 +48,15 @@ inline ::testing::AssertionResult EnterSlot1(app::Harness& h) {
     if (const app::Harness::Outcome o = h.Click(kSlot1); !o) return ::testing::AssertionFailure() << kSlot1 << ": " << o.why;
     if (!h.RunUntil([&] { return h.SceneName() == "Main"; }, 5.0)) return ::testing::AssertionFailure() << "scene Main never loaded";
     return ::testing::AssertionSuccess();
+}
+
+// What a journey leaves behind in the process once its session is gone: the run handed between
+// scenes and the slot's player, so the next journey starts from the start screen's state.
+inline void ForgetRunAndPlayer() {
+    CunDangManager::currTanSuoModel_temp = nullptr;
+    CunDangManager::currFireJieSuan_temp = nullptr;
+    CunDangManager::currCunDangName.clear();
+    CunDangManager::currUserObj = nullptr;
 }
 
 // A click as a player makes it, with the harness's reason when it cannot land.

@@ -65,10 +65,7 @@ protected:
     }
     void TearDown() override {
         h_.reset();
-        CunDangManager::currTanSuoModel_temp = nullptr;
-        CunDangManager::currFireJieSuan_temp = nullptr;
-        CunDangManager::currCunDangName.clear();
-        CunDangManager::currUserObj = nullptr;
+        e2e::ForgetRunAndPlayer();
         eng::Log::SetEcho(true);
     }
 
