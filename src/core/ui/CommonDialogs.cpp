@@ -37,6 +37,12 @@ void CloseButton(eng::Node& root, float top) {
     b.AddComponent<Image_close>();
 }
 
+// The pair of action buttons at the foot of a dialog: the left one and the right one.
+void ButtonPair(eng::Node& c, float top, const char* left, const char* right) {
+    uikit::ButtonNode(c, "comButton1", 110.f, top, 300.f, 110.f, left);
+    uikit::ButtonNode(c, "comButton2", 490.f, top, 300.f, 110.f, right);
+}
+
 }  // namespace
 
 eng::Node& BuildPanel_sureForm(eng::Node& parent) {
@@ -44,8 +50,7 @@ eng::Node& BuildPanel_sureForm(eng::Node& parent) {
     eng::Node& root = DialogShell(parent, "Panel_sureForm", 560.f, 800.f, c);
     Title(*c);
     uikit::ScrollText(*c, "comScrollText", 50.f, 130.f, 800.f, 480.f);
-    uikit::ButtonNode(*c, "comButton1", 110.f, 650.f, 300.f, 110.f, "<color=blue>确 定</color>");
-    uikit::ButtonNode(*c, "comButton2", 490.f, 650.f, 300.f, 110.f, "<color=red>取 消</color>");
+    ButtonPair(*c, 650.f, "<color=blue>确 定</color>", "<color=red>取 消</color>");
     root.AddComponent<Panel_sureForm>();
     return root;
 }
@@ -65,8 +70,7 @@ eng::Node& BuildPanel_showMessage_more(eng::Node& parent) {
     eng::Node& root = DialogShell(parent, "Panel_showMessage_more", 560.f, 800.f, c);
     Title(*c);
     uikit::ScrollText(*c, "comScrollText", 50.f, 130.f, 800.f, 480.f);
-    uikit::ButtonNode(*c, "comButton1", 110.f, 650.f, 300.f, 110.f, "");
-    uikit::ButtonNode(*c, "comButton2", 490.f, 650.f, 300.f, 110.f, "");
+    ButtonPair(*c, 650.f, "", "");
     CloseButton(root, 560.f);
     root.AddComponent<Panel_showMessage_more>();
     return root;
@@ -81,8 +85,7 @@ eng::Node& BuildPanel_CountSet(eng::Node& parent) {
     uikit::Label(*c, "showMaxCount", 460.f, 130.f, 380.f, 70.f, "", 38, eng::TextAnchor::MiddleRight);
     uikit::Label(*c, "showCurrCount", 60.f, 210.f, 780.f, 90.f, "", 60);
     uikit::SliderNode(*c, "comSlider", 80.f, 320.f, 740.f, 90.f);
-    uikit::ButtonNode(*c, "comButton1", 110.f, 460.f, 300.f, 110.f, "<color=blue>确 定</color>");
-    uikit::ButtonNode(*c, "comButton2", 490.f, 460.f, 300.f, 110.f, "<color=red>取 消</color>");
+    ButtonPair(*c, 460.f, "<color=blue>确 定</color>", "<color=red>取 消</color>");
     root.AddComponent<Panel_CountSet>();
     return root;
 }
@@ -92,8 +95,7 @@ eng::Node& BuildPanel_GetInputMsg(eng::Node& parent) {
     eng::Node& root = DialogShell(parent, "Panel_GetInputMsg", 700.f, 480.f, c);
     Title(*c);
     uikit::InputNode(*c, "comInputField", 60.f, 160.f, 780.f, 110.f, "请输入");
-    uikit::ButtonNode(*c, "comButton1", 110.f, 320.f, 300.f, 110.f, "清 空");
-    uikit::ButtonNode(*c, "comButton2", 490.f, 320.f, 300.f, 110.f, "<color=blue>确 定</color>");
+    ButtonPair(*c, 320.f, "清 空", "<color=blue>确 定</color>");
     CloseButton(root, 700.f);
     root.AddComponent<Panel_GetInputMsg>();
     return root;
