@@ -3,6 +3,7 @@
 // scroll into its exploration, and the flight back home after leaving that run.
 #include <gtest/gtest.h>
 
+#include "support/HeldPart.h"
 #include "app/Harness.h"
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
@@ -64,17 +65,7 @@ protected:
         b->BPinZhi = 1;
         b->BLevel = 6;
         b->BVal = 11.f;
-        CunDangManager::currBuJianList->push_back(b);
-        auto g = New<Goods>();
-        g->GId = eng::NewGuid();
-        g->GSort = "部件";
-        g->GName_base = "翅膀";
-        g->GName = b->BName;
-        g->GLevel = 6;
-        g->GBuJianId = b->Id;
-        g->GCount = 1;
-        g->GPosition = 1;
-        CunDangManager::currGoodsList->push_back(g);
+        testsupport::HoldPart(b);
     }
     void Click(const std::string& path) { ASSERT_TRUE(e2e::Clicked(*h_, path)); }
     bool Shown(const std::string& path) const { return e2e::Shown(*h_, path); }

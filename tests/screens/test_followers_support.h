@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/HeldPart.h"
 #include "content/BaseManager.h"
 #include "content/GuaiWuManager.h"
 #include "core/MyTool.h"
@@ -72,18 +73,7 @@ protected:
         b->BLevel = 10;
         b->BVal = static_cast<float>(capacity);
         b->BPaiYiValue = paiYi;
-        CunDangManager::currBuJianList->push_back(b);
-        auto g = New<Goods>();
-        g->GId = eng::NewGuid();
-        g->GSort = "部件";
-        g->GName_base = "大脑";
-        g->GName = b->BName;
-        g->GLevel = 10;
-        g->GBuJianId = b->Id;
-        g->GCount = 1;
-        g->GPosition = 1;
-        CunDangManager::currGoodsList->push_back(g);
-        return b;
+        return testsupport::HoldPart(b);
     }
 
     static Ref<User> StoredUser() {

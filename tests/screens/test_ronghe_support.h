@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/HeldPart.h"
 #include "content/BaseManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
@@ -50,18 +51,7 @@ protected:
         b->BChiCun = "小";
         b->BPinZhi = pinZhi;
         b->BLevel = 10;
-        CunDangManager::currBuJianList->push_back(b);
-        auto g = New<Goods>();
-        g->GId = eng::NewGuid();
-        g->GSort = "部件";
-        g->GName_base = bType;
-        g->GName = bName;
-        g->GLevel = 10;
-        g->GBuJianId = b->Id;
-        g->GCount = 1;
-        g->GPosition = 1;
-        CunDangManager::currGoodsList->push_back(g);
-        return b;
+        return testsupport::HoldPart(b);
     }
     // A stack of an item in the bag, not fused.
     Ref<Goods> Stock(const std::string& name, int count) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/HeldPart.h"
 #include "content/BaseManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
@@ -88,18 +89,7 @@ protected:
         b->BPinZhi = 1;
         b->BLevel = 10;
         b->BVal = val;
-        CunDangManager::currBuJianList->push_back(b);
-        auto g = New<Goods>();
-        g->GId = eng::NewGuid();
-        g->GSort = "部件";
-        g->GName_base = type;
-        g->GName = name;
-        g->GLevel = 10;
-        g->GBuJianId = b->Id;
-        g->GCount = 1;
-        g->GPosition = 1;
-        CunDangManager::currGoodsList->push_back(g);
-        return b;
+        return testsupport::HoldPart(b);
     }
     static Ref<User::UChuanSong> Charge(const std::string& place) {
         if (Me().UChuanSongList)

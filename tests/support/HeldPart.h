@@ -1,0 +1,26 @@
+// Puts a part and its bag entry straight into the live state, fused when the position is 1, for
+// fixtures that need a part in hand without the files the managers would write.
+#pragma once
+
+#include "core/CunDangManager.h"
+#include "core/records/Records.h"
+#include "engine/Guid.h"
+
+namespace testsupport {
+
+inline Ref<BuJian> HoldPart(const Ref<BuJian>& part, int position = 1) {
+    CunDangManager::currBuJianList->push_back(part);
+    auto g = New<Goods>();
+    g->GId = eng::NewGuid();
+    g->GSort = "部件";
+    g->GName_base = part->BType;
+    g->GName = part->BName;
+    g->GLevel = part->BLevel;
+    g->GBuJianId = part->Id;
+    g->GCount = 1;
+    g->GPosition = position;
+    CunDangManager::currGoodsList->push_back(g);
+    return part;
+}
+
+}  // namespace testsupport
