@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "rules/SkillManager.h"
+#include "runs/RunRecord.h"
 
 namespace {
 
@@ -91,22 +92,9 @@ Ref<GuaiWu> LiLianLaunch::CreateLiLianGuaiWu(const Ref<User::UGuaiWuModel>& gObj
 Ref<FireModel::TanSuoModel> LiLianLaunch::CreateLiLianTanSuoModel(const Ref<User::UGuaiWuModel>& gObjM, int nanDu) {
     const Ref<GuaiWu> trainee = CreateLiLianGuaiWu(gObjM);
     if (!trainee) return nullptr;
-    auto r = New<FireModel::TanSuoModel>();
-    r->CurrNengLiNameList = NewList<Str>();
+    auto r = runs::NewEmptyRunRecord();
     r->CurrFireModelObj = FireModelManager::GetFireModelByGuaiWuObj(trainee, "我", nullptr);
     r->CurrGuanQiaObj = CreateLiLianGuanQia(nanDu);
-    r->CurrChengYuanList = NewList<Ref<GuaiWu>>();
-    r->CurrGoodsList = NewList<Ref<Goods>>();
-    r->CurrBuJianList = NewList<Ref<BuJian>>();
-    r->CurrBuffList = NewList<Ref<FireModel::FireBuffModel>>();
-    r->CurrXiaoXiList = NewList<Str>();
-    r->CurrShangHaiTongJiModelList = NewList<Ref<FireModel::ShangHaiTongJiModel>>();
-    r->CurrJiShaDicList = NewDict<int>();
-    r->CurrKeShouFuGuaiWuList = NewList<Ref<GuaiWu>>();
-    r->CurrJingHunDicList = NewDict<int>();
-    r->ZhuXianWorkGoodsList = NewList<Str>();
-    r->CurrSuiCongJingYanDicList = NewDict<int>();
-    r->CurrWorkJiShaList = NewList<Ref<FireModel::WorkJiShaModel>>();
     r->CurrJinDu = 0;
     r->CurrLiLianModel = CreateLiLianModel(nanDu);
     return r;

@@ -29,6 +29,7 @@
 #include "progression/GoodsManager.h"
 #include "progression/UserManager.h"
 #include "progression/progression_test_support.h"
+#include "runs/RunRecord.h"
 #include "runs/FireTanSuoScene.h"
 #include "runs/Image_shoufu.h"
 #include "runs/Panel_LastJieSuan.h"
@@ -116,7 +117,7 @@ protected:
     // A run on a random stage of `waves` empty waves from the gathering point "聚集的烂苔巨魔",
     // the player's combatant at 800 of 1000 HP.
     static Ref<FireModel::TanSuoModel> NewRun(int waves) {
-        auto r = New<FireModel::TanSuoModel>();
+        auto r = runs::NewEmptyRunRecord();
         auto stage = New<GuanQiaModel>();
         stage->GuanQiaName = "聚集的烂苔巨魔";
         stage->GuanQiaLevel = 30;
@@ -147,19 +148,6 @@ protected:
         me->FGuaiWuObj->GXue_max = 1000;
         me->FXue_curr = 800;
         r->CurrFireModelObj = me;
-        r->CurrChengYuanList = NewList<Ref<GuaiWu>>();
-        r->CurrGoodsList = NewList<Ref<Goods>>();
-        r->CurrBuJianList = NewList<Ref<BuJian>>();
-        r->CurrBuffList = NewList<Ref<FireModel::FireBuffModel>>();
-        r->CurrNengLiNameList = NewList<Str>();
-        r->CurrXiaoXiList = NewList<Str>();
-        r->CurrShangHaiTongJiModelList = NewList<Ref<FireModel::ShangHaiTongJiModel>>();
-        r->CurrJiShaDicList = NewDict<int>();
-        r->CurrKeShouFuGuaiWuList = NewList<Ref<GuaiWu>>();
-        r->CurrJingHunDicList = NewDict<int>();
-        r->ZhuXianWorkGoodsList = NewList<Str>();
-        r->CurrSuiCongJingYanDicList = NewDict<int>();
-        r->CurrWorkJiShaList = NewList<Ref<FireModel::WorkJiShaModel>>();
         return r;
     }
 
