@@ -12,7 +12,8 @@ bool IsWordByte(unsigned char c) {
 }
 
 // A line never ends on an opening bracket or quote, and never starts with a closing one or with
-// punctuation: "狼Ⅰ [4]" breaks before "[4]", not between "[" and "4]".
+// punctuation: "狼Ⅰ [4]" breaks before "[4]", not between "[" and "4]". A skill name's closing "&"
+// counts as punctuation.
 bool OpensGroup(std::string_view cp) {
     static constexpr std::string_view kOpen[] = {"(", "[", "{", "（", "【", "《", "“", "‘", "「", "『"};
     for (std::string_view o : kOpen)
@@ -22,7 +23,7 @@ bool OpensGroup(std::string_view cp) {
 
 bool ClosesGroup(std::string_view cp) {
     static constexpr std::string_view kClose[] = {")", "]", "}", ",", ".", ":", ";", "!", "?", "）", "】", "》",
-                                                  "”", "’", "」", "』", "，", "。", "、", "：", "；", "！", "？", "…"};
+                                                  "”", "’", "」", "』", "，", "。", "、", "：", "；", "！", "？", "…", "&"};
     for (std::string_view c : kClose)
         if (cp == c) return true;
     return false;
