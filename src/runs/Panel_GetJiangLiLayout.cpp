@@ -40,7 +40,5 @@ eng::Node& BuildPanel_GetJiangLi(eng::Node& canvas) {
     uikit::ScrollList(c, "Scroll View_buttomRight", 540.f, 940.f, 440.f, 640.f);
     uikit::ButtonNode(c, "Image_close", 330.f, 1615.f, 360.f, 115.f, "<color=blue>确 定</color>", 46);
     eng::Node& root = *c.parent()->parent();
-    root.AddComponent<Panel_GetJiangLi>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_GetJiangLi>(root);
 }
