@@ -1,8 +1,4 @@
 #include "core/ui/UiKit.h"
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/ui/Slider.h"
 #include "screens/Panel_QiHun.h"
@@ -23,23 +19,16 @@ void Bar(eng::Node& parent, float x, float y, float w, float h) {
 
 // One spirit: its name and how many of its slots are lit; the row is the button.
 void BuildHunQiRow(eng::Node& root) {
-    root.rect().sizeDelta = {kRowWidth, 130.f};
-    root.AddComponent<eng::Image>(uikit::Colors().field, "panel");
-    root.AddComponent<eng::Button>();
+    uikit::RowFrame(root, kRowWidth, 130.f);
     uikit::Label(root, "comText", 20.f, 5.f, 560.f, 120.f, "", 38, eng::TextAnchor::MiddleLeft);
     // Kept off the middle of the row, where a press opens the spirit.
     Bar(root, 600.f, 40.f, 300.f, 50.f);
 }
 
-void Register(const char* path, void (*builder)(eng::Node&)) {
-    eng::Resources& resources = eng::Engine::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, builder);
-}
-
 }  // namespace
 
 eng::Node& BuildPanel_QiHun(eng::Node& canvas) {
-    Register(Panel_QiHun::kRowPrefab, BuildHunQiRow);
+    uikit::RegisterRow(Panel_QiHun::kRowPrefab, BuildHunQiRow);
     eng::Node& content = BuildWideForm(canvas, "Panel_QiHun", "魂器", 100.f, 1720.f);
     Bar(content, 40.f, 120.f, kRowWidth, 60.f);
     uikit::Label(content, "comText_tishi", 40.f, 200.f, kRowWidth, 60.f, "", 34, eng::TextAnchor::MiddleLeft);

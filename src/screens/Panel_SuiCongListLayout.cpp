@@ -3,9 +3,7 @@
 #include "core/ui/CommonControls.h"
 #include "core/ui/UiKit.h"
 #include "engine/Button.h"
-#include "engine/Engine.h"
 #include "engine/Image.h"
-#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "screens/Image_contentselect.h"
 #include "screens/Panel_SuiCongList.h"
@@ -27,9 +25,7 @@ eng::Node& RowButton(eng::Node& row, const std::string& name, float x, float y, 
 // One follower: its sheet on the left, its capacity cost, deploy and dismiss on the right; a
 // click anywhere else opens the follower.
 void BuildFollowerRow(eng::Node& root) {
-    root.rect().sizeDelta = {kRowWidth, kRowHeight};
-    root.AddComponent<eng::Image>(uikit::Colors().field, "panel");
-    root.AddComponent<eng::Button>();
+    uikit::RowFrame(root, kRowWidth, kRowHeight);
     uikit::Label(root, "comText_showContent", 20.f, 8.f, 600.f, kRowHeight - 16.f, "", 30, eng::TextAnchor::MiddleLeft);
     uikit::Label(root, "comText_showJingHun", 630.f, 8.f, 90.f, kRowHeight - 16.f, "", 38);
     RowButton(root, "Image_shoufu", 735.f, 14.f, "<color=blue>出战</color>");
@@ -61,8 +57,7 @@ void BuildPicker(eng::Node& content) {
 }  // namespace
 
 eng::Node& BuildPanel_SuiCongList(eng::Node& canvas) {
-    eng::Resources& resources = eng::Engine::Current().resources();
-    if (!resources.Has(Panel_SuiCongList::kRowPrefab)) resources.Register(Panel_SuiCongList::kRowPrefab, BuildFollowerRow);
+    uikit::RegisterRow(Panel_SuiCongList::kRowPrefab, BuildFollowerRow);
 
     eng::Node& content = BuildWideForm(canvas, "Panel_SuiCongList", "随从列表", 100.f, 1720.f);
     uikit::Label(content, "comDaNao", 40.f, 110.f, 920.f, 70.f, "", 34, eng::TextAnchor::MiddleLeft);

@@ -3,7 +3,9 @@
 #include "core/ui/Image_close.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
+#include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
@@ -54,6 +56,17 @@ eng::Node& FormTitle(eng::Node& content, float x, float y, float w, float h, con
     eng::Node& t = Label(content, "showTitle", x, y, w, h, text, size);
     t.GetComponent<eng::Text>()->color = Colors().title;
     return t;
+}
+
+void RegisterRow(const std::string& path, void (*builder)(eng::Node&)) {
+    eng::Resources& resources = eng::Engine::Current().resources();
+    if (!resources.Has(path)) resources.Register(path, builder);
+}
+
+void RowFrame(eng::Node& root, float w, float h, bool pressable) {
+    root.rect().sizeDelta = {w, h};
+    root.AddComponent<eng::Image>(Colors().field, "panel");
+    if (pressable) root.AddComponent<eng::Button>();
 }
 
 eng::Node& TitledForm(eng::Node& canvas, const std::string& name, eng::RectF panel, const std::string& title,

@@ -78,6 +78,11 @@ eng::Node& ScrollText(eng::Node& parent, const std::string& name, float x, float
 // The root is returned, for the caller's screen component.
 eng::Node& ScrollTextForm(eng::Node& canvas, const std::string& name, const std::string& title,
                           const std::string& caption1, const std::string& caption2);
+// Registers the builder of a pooled row under its resource path, once for the running engine.
+void RegisterRow(const std::string& path, void (*builder)(eng::Node&));
+// A pooled row's root: its size and the field-coloured panel behind it; a pressable row is its
+// own button.
+void RowFrame(eng::Node& root, float w, float h, bool pressable = true);
 // A horizontal slider with a track, a fill and a handle.
 eng::Node& SliderNode(eng::Node& parent, const std::string& name, float x, float y, float w, float h);
 // A toggle with a box, a check mark and the child "Label".
