@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "runs/Panel_ShiLian.h"
 #include "screens/Panel_main.h"
+#include "support/MapPoint.h"
 
 namespace fs = std::filesystem;
 
@@ -86,15 +87,7 @@ TEST_F(LiLianJourney, TameFeedTrainRetreatAndSpendFromThePreparedSlot) {
     h.Frame();
 
     // An exploration of one wave of three wolf groups where the player's region is, tamed at its end.
-    auto point = New<Map::TanSuoObj_Save>();
-    point->TMapName = "艾尔文森林";
-    point->TQuYuName = "明镜湖";
-    point->TType = "聚集点";
-    point->TName = "散乱的癞皮狼";
-    point->QGuaiWuFenBuStr = "狼_癞皮狼_100";
-    point->QNanDu = 1;
-    point->QBoCi = "3";
-    point->QGuanQiaName = "随机";
+    const auto point = testsupport::MapPoint("艾尔文森林", "明镜湖", "散乱的癞皮狼", "狼_癞皮狼_100", 1, "3");
     // The hub starts it as its start button does a selected point.
     h.Find("Canvas/Panel_main")->GetComponent<Panel_main>()->BeginTanSuo(point);
     ASSERT_TRUE(h.RunUntil([&] { return h.SceneName() == "Fire_TanSuo"; }, 2.0));

@@ -8,6 +8,7 @@
 #include "core/TimerManager.h"
 #include "content/GuaiWuManager.h"
 #include "e2e_util.h"
+#include "support/MapPoint.h"
 #include "support/TextOverlap.h"
 #include "engine/Log.h"
 #include "progression/BuJianManager.h"
@@ -31,16 +32,7 @@ const std::string kArea = "Canvas/Panel_main/Canvas/Image_content/Image_AreaMess
 // A point of 明镜湖 as the region's refresh spawns it.
 Ref<Map::TanSuoObj_Save> PointOf(const char* name, const char* fenBu, int nanDu, const char* boCi,
                                  const char* stage = "随机") {
-    auto point = New<Map::TanSuoObj_Save>();
-    point->TMapName = "艾尔文森林";
-    point->TQuYuName = "明镜湖";
-    point->TType = "聚集点";
-    point->TName = name;
-    point->QGuaiWuFenBuStr = fenBu;
-    point->QNanDu = nanDu;
-    point->QBoCi = boCi;
-    point->QGuanQiaName = stage;
-    return point;
+    return testsupport::MapPoint("艾尔文森林", "明镜湖", name, fenBu, nanDu, boCi, stage);
 }
 
 class TanSuoJourney : public ::testing::Test {

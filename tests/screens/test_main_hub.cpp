@@ -197,7 +197,7 @@ protected:
         Add("散乱的狼", 1);
     }
     Ref<Map::TanSuoObj_Save> Add(const char* name, int nanDu) {
-        const Ref<Map::TanSuoObj_Save> p = maptest::Spawned("艾尔文森林", "明镜湖", name);
+        const Ref<Map::TanSuoObj_Save> p = maptest::MapPoint("艾尔文森林", "明镜湖", name);
         p->QNanDu = nanDu;
         CunDangManager::currTanSuoList->push_back(p);
         return p;

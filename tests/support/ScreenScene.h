@@ -60,11 +60,11 @@ protected:
         const eng::Micros end = e_.clock().FrameTimeUs() + eng::SecondsToMicros(s);
         while (e_.clock().FrameTimeUs() < end) Frame();
     }
-    bool Shown(const std::string& path) {
+    bool Shown(const std::string& path) const {
         eng::Node* n = e_.FindPath(path);
         return n && n->activeInHierarchy();
     }
-    std::string TextAt(const std::string& path) {
+    std::string TextAt(const std::string& path) const {
         eng::Node* n = e_.FindPath(path);
         const auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
         return t ? t->text : "<no label at " + path + ">";
