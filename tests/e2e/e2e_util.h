@@ -50,15 +50,6 @@ inline ::testing::AssertionResult EnterSlot1(app::Harness& h) {
     return ::testing::AssertionSuccess();
 }
 
-// What a journey leaves behind in the process once its session is gone: the run handed between
-// scenes and the slot's player, so the next journey starts from the start screen's state.
-inline void ForgetRunAndPlayer() {
-    CunDangManager::currTanSuoModel_temp = nullptr;
-    CunDangManager::currFireJieSuan_temp = nullptr;
-    CunDangManager::currCunDangName.clear();
-    CunDangManager::currUserObj = nullptr;
-}
-
 // A click as a player makes it, with the harness's reason when it cannot land.
 inline ::testing::AssertionResult Clicked(app::Harness& h, const std::string& path) {
     if (const app::Harness::Outcome o = h.Click(path); !o) return ::testing::AssertionFailure() << path << ": " << o.why;

@@ -6,6 +6,7 @@
 #include "app/Harness.h"
 #include "core/CunDangManager.h"
 #include "e2e_util.h"
+#include "support/LiveState.h"
 #include "engine/Log.h"
 
 namespace {
@@ -16,12 +17,7 @@ using e2e::kSlot1;
 const char* const kRecordFiles[] = {"currUserObj",  "currUserGuaiWuList",   "currTanSuoList", "currBuJianList",
                                     "currGoodsList", "currSuiCongGoodsList", "currWorkList",   "currQiHunList"};
 
-void ClearLiveState() {
-    CunDangManager::currCunDangName.clear();
-    CunDangManager::currUserObj = nullptr;
-    CunDangManager::currWorkList = nullptr;
-    CunDangManager::currMainXiaoXiList = nullptr;
-}
+using testsupport::ClearLiveState;
 
 app::SessionOptions BeginOptions(const fs::path& dataDir) {
     return e2e::GameOptions(dataDir, 11);

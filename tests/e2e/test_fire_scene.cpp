@@ -12,6 +12,7 @@
 #include "core/CunDangManager.h"
 #include "core/records/BuJian.h"
 #include "e2e_util.h"
+#include "support/LiveState.h"
 #include "engine/Guid.h"
 #include "engine/Log.h"
 #include "progression/GoodsManager.h"
@@ -20,14 +21,7 @@ namespace {
 
 constexpr const char* kOps = "Canvas/Panel_fire/Image_content/Canvas2/content_caozuo/";
 
-void ClearLiveState() {
-    CunDangManager::currCunDangName.clear();
-    CunDangManager::currUserObj = nullptr;
-    CunDangManager::currWorkList = nullptr;
-    CunDangManager::currMainXiaoXiList = nullptr;
-    CunDangManager::currTanSuoModel_temp = nullptr;
-    CunDangManager::currFireJieSuan_temp = nullptr;
-}
+using testsupport::ClearLiveState;
 
 // The first node of that name under the node at `path`, depth first, as a path the harness
 // clicks (by child index: pooled rows carry their template's path as their name).

@@ -10,6 +10,7 @@
 #include "core/MyTool.h"
 #include "core/SaveSlots.h"
 #include "e2e_util.h"
+#include "support/LiveState.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "runs/Panel_ShiLian.h"
@@ -35,8 +36,7 @@ protected:
         fs::copy(fs::path(CANGLAN_E2E_DATA) / "lilian", data_, fs::copy_options::recursive);
     }
     void TearDown() override {
-        CunDangManager::currTanSuoModel_temp = nullptr;
-        CunDangManager::currFireJieSuan_temp = nullptr;
+        testsupport::ClearLiveState();
         eng::Log::SetEcho(true);
     }
     app::SessionOptions Options() { return e2e::GameOptions(data_, 21); }

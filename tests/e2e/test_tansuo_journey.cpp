@@ -8,6 +8,7 @@
 #include "core/TimerManager.h"
 #include "content/GuaiWuManager.h"
 #include "e2e_util.h"
+#include "support/LiveState.h"
 #include "support/MapPoint.h"
 #include "support/TextOverlap.h"
 #include "engine/Log.h"
@@ -57,7 +58,8 @@ protected:
     }
     void TearDown() override {
         h_.reset();
-        e2e::ForgetRunAndPlayer();
+        // What the session leaves in the process goes, so the next journey starts from the start screen.
+        testsupport::ClearLiveState();
         eng::Log::SetEcho(true);
     }
 

@@ -8,6 +8,7 @@
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "e2e_util.h"
+#include "support/LiveState.h"
 #include "engine/Guid.h"
 #include "engine/Log.h"
 #include "engine/ui/ScrollRect.h"
@@ -50,7 +51,8 @@ protected:
     }
     void TearDown() override {
         h_.reset();
-        e2e::ForgetRunAndPlayer();
+        // What the session leaves in the process goes, so the next journey starts from the start screen.
+        testsupport::ClearLiveState();
         eng::Log::SetEcho(true);
     }
 

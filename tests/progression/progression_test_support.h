@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/FileText.h"
+#include "support/LiveState.h"
 #include "content/BaseManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
@@ -22,15 +23,6 @@
 namespace progtest {
 
 namespace fs = std::filesystem;
-
-inline void ResetLiveState() {
-    CunDangManager::currCunDangName.clear();
-    CunDangManager::currUserObj = nullptr;
-    CunDangManager::currUserGuaiWuList = nullptr;
-    CunDangManager::currBuJianList = nullptr;
-    CunDangManager::currGoodsList = nullptr;
-    CunDangManager::currSuiCongGoodsList = nullptr;
-}
 
 // The four lists of a slot whose bag, gear, followers and parts are empty but read.
 inline void GiveEmptyLists() {
@@ -85,7 +77,7 @@ protected:
     void SetUp() override {
         dir_ = testutil::FreshDir("progression");
         eng::Files::SetDataDir(dir_);
-        ResetLiveState();
+        testsupport::ClearLiveState();
         CunDangManager::currCunDangName = "cundang1";
         CunDangManager::currUserObj = NewLevel6User();
         CunDangManager::currGoodsList = NewList<Ref<Goods>>();
@@ -97,7 +89,7 @@ protected:
         eng::Log::ClearRecent();
     }
     void TearDown() override {
-        ResetLiveState();
+        testsupport::ClearLiveState();
         eng::Files::SetDataDir({});
         eng::Log::SetEcho(true);
     }

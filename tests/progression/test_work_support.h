@@ -14,18 +14,6 @@
 
 namespace worktest {
 
-inline void ClearRecordFields() {
-    CunDangManager::currUserGuaiWuList = nullptr;
-    CunDangManager::currBuJianList = nullptr;
-    CunDangManager::currQiHunList = nullptr;
-    CunDangManager::currTanSuoList = nullptr;
-    CunDangManager::currGoodsList = nullptr;
-    CunDangManager::currSuiCongGoodsList = nullptr;
-    CunDangManager::currWorkList = nullptr;
-    CunDangManager::tempData_BuJianAddList = nullptr;
-    CunDangManager::tempData_GoodsAddList = nullptr;
-}
-
 // A player record as a new slot has it: only "大脑" unlocked.
 inline Ref<User> Player(int level) {
     static const char* kTypes[] = {"大脑", "脚", "爪", "心脏", "皮", "角", "胃", "腺体",
@@ -49,16 +37,11 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         BaseManager::LoadBaseMessage();
-        ClearRecordFields();
         CunDangManager::currCunDangName = "cundang1";
         CunDangManager::currUserObj = Player(30);
         CunDangManager::currWorkList = NewList<Ref<Work>>();
         CunDangManager::currGoodsList = NewList<Ref<Goods>>();
         CunDangManager::currBuJianList = NewList<Ref<BuJian>>();
-    }
-    void TearDown() override {
-        ClearRecordFields();
-        EngineTest::TearDown();
     }
 
     void SetLevel(int level) { CunDangManager::currUserObj->ULevel = level; }

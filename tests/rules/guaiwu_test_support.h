@@ -12,18 +12,9 @@
 #include "core/CunDangManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "support/LiveState.h"
 
 namespace guaiwutest {
-
-inline void ResetLiveState() {
-    CunDangManager::currUserObj = nullptr;
-    CunDangManager::currUserGuaiWuList = nullptr;
-    CunDangManager::currBuJianList = nullptr;
-    CunDangManager::currGoodsList = nullptr;
-    CunDangManager::currSuiCongGoodsList = nullptr;
-    CunDangManager::currQiHunList = nullptr;
-    CunDangManager::currTanSuoModel_temp = nullptr;
-}
 
 class GuaiWuTest : public ::testing::Test {
 protected:
@@ -31,7 +22,7 @@ protected:
         BaseManager::LoadBaseMessage();
         eng::Log::SetEcho(false);
         eng::Log::ClearRecent();
-        ResetLiveState();
+        testsupport::ClearLiveState();
         auto user = New<User>();
         user->ULevel = 6;
         user->UTiShengList = NewList<Ref<User::UTiShengValue>>();
@@ -43,7 +34,7 @@ protected:
         CunDangManager::currQiHunList = NewList<Ref<QiHun>>();
     }
     void TearDown() override {
-        ResetLiveState();
+        testsupport::ClearLiveState();
         eng::Log::SetEcho(true);
     }
 

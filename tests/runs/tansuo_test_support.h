@@ -66,7 +66,7 @@ protected:
     void SetUp() override {
         dir_ = testutil::FreshDir("runs");
         eng::Files::SetDataDir(dir_);
-        progtest::ResetLiveState();
+        testsupport::ClearLiveState();
         progtest::GiveEmptyLists();
         CunDangManager::currCunDangName = "cundang1";
         CunDangManager::currUserObj = progtest::NewLevel6User();
@@ -100,13 +100,7 @@ protected:
         eng::Files::SetStepHookForTest(nullptr);
         scope_.reset();
         Panel_TanSuo::openChiYaoPicker = nullptr;
-        CunDangManager::currTanSuoModel_temp = nullptr;
-        CunDangManager::currFireJieSuan_temp = nullptr;
-        CunDangManager::currWorkList = nullptr;
-        CunDangManager::currTanSuoList = nullptr;
-        CunDangManager::currQiHunList = nullptr;
-        CunDangManager::currMainXiaoXiList = nullptr;
-        progtest::ResetLiveState();
+        testsupport::ClearLiveState();
         eng::Files::SetDataDir({});
         ScreenScene::TearDown();
     }

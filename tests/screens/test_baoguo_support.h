@@ -59,7 +59,7 @@ protected:
     void SetUp() override {
         dir_ = testutil::FreshDir("screens");
         eng::Files::SetDataDir(dir_);
-        progtest::ResetLiveState();
+        testsupport::ClearLiveState();
         CunDangManager::currCunDangName = "cundang1";
         CunDangManager::currUserObj = progtest::NewLevel6User();
         progtest::GiveEmptyLists();
@@ -74,7 +74,7 @@ protected:
     }
     void TearDown() override {
         ScreenScene::TearDown();
-        progtest::ResetLiveState();
+        testsupport::ClearLiveState();
         eng::Files::SetDataDir({});
     }
 

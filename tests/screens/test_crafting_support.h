@@ -36,7 +36,7 @@ class CraftingScene : public uitest::UiScene {
 protected:
     void SetUp() override {
         eng::Files::SetDataDir(testsupport::FreshDir("crafting"));
-        progtest::ResetLiveState();
+        testsupport::ClearLiveState();
         CunDangManager::currCunDangName = "cundang1";
         CunDangManager::currUserObj = progtest::NewLevel6User();
         progtest::GiveEmptyLists();
@@ -55,7 +55,7 @@ protected:
     }
     void TearDown() override {
         UiScene::TearDown();
-        progtest::ResetLiveState();
+        testsupport::ClearLiveState();
         eng::Files::SetDataDir({});
     }
 

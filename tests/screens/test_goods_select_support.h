@@ -59,7 +59,7 @@ class PickerScene : public testsupport::ScreenScene {
 protected:
     void SetUp() override {
         eng::Files::SetDataDir(testutil::FreshDir("goods-select"));
-        progtest::ResetLiveState();
+        testsupport::ClearLiveState();
         CunDangManager::currCunDangName = "cundang1";
         CunDangManager::currUserObj = progtest::NewLevel6User();
         progtest::GiveEmptyLists();
@@ -77,7 +77,7 @@ protected:
     }
     void TearDown() override {
         ScreenScene::TearDown();
-        progtest::ResetLiveState();
+        testsupport::ClearLiveState();
         eng::Files::SetDataDir({});
     }
 

@@ -45,7 +45,7 @@ class ProfileScene : public uitest::UiScene {
 protected:
     void SetUp() override {
         eng::Files::SetDataDir(testsupport::FreshDir("profile"));
-        progtest::ResetLiveState();
+        testsupport::ClearLiveState();
         CunDangManager::currCunDangName = "cundang1";
         progtest::GiveEmptyLists();
         CunDangManager::currQiHunList = NewList<Ref<QiHun>>();
@@ -67,8 +67,7 @@ protected:
     }
     void TearDown() override {
         UiScene::TearDown();
-        progtest::ResetLiveState();
-        CunDangManager::currQiHunList = nullptr;
+        testsupport::ClearLiveState();
         eng::Files::SetDataDir({});
     }
 

@@ -42,7 +42,7 @@ protected:
     void SetUp() override {
         dir_ = testutil::FreshDir("screens");
         eng::Files::SetDataDir(dir_);
-        progtest::ResetLiveState();
+        testsupport::ClearLiveState();
         CunDangManager::currCunDangName = "cundang1";
         CunDangManager::currUserObj = progtest::NewLevel6User();
         CunDangManager::currUserObj->ULevel = 30;
@@ -59,8 +59,7 @@ protected:
     }
     void TearDown() override {
         ScreenScene::TearDown();
-        progtest::ResetLiveState();
-        CunDangManager::currWorkList = nullptr;
+        testsupport::ClearLiveState();
         eng::Files::SetDataDir({});
     }
 

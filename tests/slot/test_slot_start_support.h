@@ -9,6 +9,7 @@
 #include <map>
 
 #include "support/FileText.h"
+#include "support/LiveState.h"
 #include "content/BaseManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
@@ -27,31 +28,13 @@ inline const char* const kRecordFiles[] = {"currUserObj",  "currUserGuaiWuList",
 // How often `part` stands in `text`, e.g. the main-line tasks in a task file.
 using testsupport::Count;
 
-inline void ClearLiveState() {
-    CunDangManager::currCunDangName.clear();
-    CunDangManager::currUserObj = nullptr;
-    CunDangManager::currUserGuaiWuList = nullptr;
-    CunDangManager::currBuJianList = nullptr;
-    CunDangManager::currQiHunList = nullptr;
-    CunDangManager::currTanSuoList = nullptr;
-    CunDangManager::currGoodsList = nullptr;
-    CunDangManager::currSuiCongGoodsList = nullptr;
-    CunDangManager::currWorkList = nullptr;
-    CunDangManager::currMainXiaoXiList = nullptr;
-    CunDangManager::tempData_BuJianAddList = nullptr;
-    CunDangManager::tempData_GoodsAddList = nullptr;
-}
+using testsupport::ClearLiveState;
 
 class SlotStartTest : public coretest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         BaseManager::LoadBaseMessage();
-        ClearLiveState();
-    }
-    void TearDown() override {
-        ClearLiveState();
-        EngineTest::TearDown();
     }
 
     fs::path SlotFile(const std::string& slot, const std::string& name) const {
