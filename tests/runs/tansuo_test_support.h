@@ -64,12 +64,7 @@ inline Ref<GuaiWu> Monster(const char* kind, const char* name, const char* type,
 class TanSuoTest : public testsupport::ScreenScene {
 protected:
     void SetUp() override {
-        dir_ = testutil::FreshDir("runs");
-        eng::Files::SetDataDir(dir_);
-        testsupport::ClearLiveState();
-        progtest::GiveEmptyLists();
-        CunDangManager::currCunDangName = "cundang1";
-        CunDangManager::currUserObj = progtest::NewLevel6User();
+        dir_ = progtest::EnterNewSlot("runs");
         CunDangManager::currUserObj->ULevel = 30;
         CunDangManager::currUserObj->UNengLiang_curr = 100;
         CunDangManager::currUserObj->UGameSetObj = New<User::UGameSet>();
@@ -78,8 +73,6 @@ protected:
         CunDangManager::currTanSuoList = NewList<Ref<Map::TanSuoObj_Save>>();
         CunDangManager::currQiHunList = NewList<Ref<QiHun>>();
         CunDangManager::currMainXiaoXiList = NewList<Str>();
-        CunDangManager::currFireJieSuan_temp = nullptr;
-        BaseManager::LoadBaseMessage();
         ScreenScene::SetUp();
         PoolMgr::GetInstrance().poolDic.clear();
         PoolMgr::GetInstrance().poolObj.Reset();
@@ -100,8 +93,7 @@ protected:
         eng::Files::SetStepHookForTest(nullptr);
         scope_.reset();
         Panel_TanSuo::openChiYaoPicker = nullptr;
-        testsupport::ClearLiveState();
-        eng::Files::SetDataDir({});
+        progtest::LeaveSlot();
         ScreenScene::TearDown();
     }
 

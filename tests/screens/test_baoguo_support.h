@@ -57,13 +57,7 @@ inline std::string Tab(const std::string& caption) {
 class BagScene : public testsupport::ScreenScene {
 protected:
     void SetUp() override {
-        dir_ = testutil::FreshDir("screens");
-        eng::Files::SetDataDir(dir_);
-        testsupport::ClearLiveState();
-        CunDangManager::currCunDangName = "cundang1";
-        CunDangManager::currUserObj = progtest::NewLevel6User();
-        progtest::GiveEmptyLists();
-        BaseManager::LoadBaseMessage();
+        dir_ = progtest::EnterNewSlot("screens");
         build_ = [](eng::Node& canvas) {
             AudioManager::Create(&canvas);
             uikit::Fill(canvas, "Panel_main").AddComponent<Opener>();
@@ -74,8 +68,7 @@ protected:
     }
     void TearDown() override {
         ScreenScene::TearDown();
-        testsupport::ClearLiveState();
-        eng::Files::SetDataDir({});
+        progtest::LeaveSlot();
     }
 
     // ---- the live state --------------------------------------------------------------------

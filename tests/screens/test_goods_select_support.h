@@ -58,12 +58,7 @@ public:
 class PickerScene : public testsupport::ScreenScene {
 protected:
     void SetUp() override {
-        eng::Files::SetDataDir(testutil::FreshDir("goods-select"));
-        testsupport::ClearLiveState();
-        CunDangManager::currCunDangName = "cundang1";
-        CunDangManager::currUserObj = progtest::NewLevel6User();
-        progtest::GiveEmptyLists();
-        BaseManager::LoadBaseMessage();
+        progtest::EnterNewSlot("goods-select");
         build_ = [](eng::Node& canvas) {
             AudioManager::Create(&canvas);
             uikit::Fill(canvas, "Panel_main").AddComponent<Opener>();
@@ -77,8 +72,7 @@ protected:
     }
     void TearDown() override {
         ScreenScene::TearDown();
-        testsupport::ClearLiveState();
-        eng::Files::SetDataDir({});
+        progtest::LeaveSlot();
     }
 
     // ---- the live state --------------------------------------------------------------------

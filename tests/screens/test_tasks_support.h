@@ -40,16 +40,9 @@ inline const std::string kMessage = "Canvas/Panel_showMessage/Canvas/Image_conte
 class MainScene : public testsupport::ScreenScene {
 protected:
     void SetUp() override {
-        dir_ = testutil::FreshDir("screens");
-        eng::Files::SetDataDir(dir_);
-        testsupport::ClearLiveState();
-        CunDangManager::currCunDangName = "cundang1";
-        CunDangManager::currUserObj = progtest::NewLevel6User();
+        dir_ = progtest::EnterNewSlot("screens");
         CunDangManager::currUserObj->ULevel = 30;
-        CunDangManager::currGoodsList = NewList<Ref<Goods>>();
-        CunDangManager::currBuJianList = NewList<Ref<BuJian>>();
         CunDangManager::currWorkList = NewList<Ref<Work>>();
-        BaseManager::LoadBaseMessage();
         build_ = [](eng::Node& canvas) {
             AudioManager::Create(&canvas);
             BuildPanel_WorkList(canvas);
@@ -59,8 +52,7 @@ protected:
     }
     void TearDown() override {
         ScreenScene::TearDown();
-        testsupport::ClearLiveState();
-        eng::Files::SetDataDir({});
+        progtest::LeaveSlot();
     }
 
     // A task as the task file holds it; kills and needs are added by the test.
