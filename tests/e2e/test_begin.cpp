@@ -6,7 +6,6 @@
 #include "app/Harness.h"
 #include "core/CunDangManager.h"
 #include "e2e_util.h"
-#include "support/LiveState.h"
 #include "engine/Log.h"
 
 namespace {
@@ -17,22 +16,12 @@ using e2e::kSlot1;
 const char* const kRecordFiles[] = {"currUserObj",  "currUserGuaiWuList",   "currTanSuoList", "currBuJianList",
                                     "currGoodsList", "currSuiCongGoodsList", "currWorkList",   "currQiHunList"};
 
-using testsupport::ClearLiveState;
-
 app::SessionOptions BeginOptions(const fs::path& dataDir) {
     return e2e::GameOptions(dataDir, 11);
 }
 
-class BeginScreen : public ::testing::Test {
+class BeginScreen : public e2e::SessionTest {
 protected:
-    void SetUp() override {
-        ClearLiveState();
-        eng::Log::SetEcho(false);
-    }
-    void TearDown() override {
-        eng::Log::SetEcho(true);
-        ClearLiveState();
-    }
     fs::path data_ = e2e::FreshDir("begin");
 };
 

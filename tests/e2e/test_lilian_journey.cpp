@@ -10,7 +10,6 @@
 #include "core/MyTool.h"
 #include "core/SaveSlots.h"
 #include "e2e_util.h"
-#include "support/LiveState.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "runs/Panel_ShiLian.h"
@@ -21,7 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kMenu = "Canvas/Panel_main/Canvas/Image_content/Image_Menu/Scroll View/Viewport/Content";
 const std::string kRows = "Canvas/Panel_SuiCongList/Canvas/Image_content/Scroll View/Viewport/Content/";
 const std::string kDetail = "Canvas/Panel_GuaiWu/Canvas/Image_content/";
 const std::string kScreen = "Canvas/Panel_ShiLian/Image_content/";
@@ -29,15 +27,11 @@ const std::string kTanSuo = "Canvas/Panel_TanSuo/Canvas/Image_content/";
 const std::string kJieSuan = "Canvas/Panel_LastJieSuan";
 const std::string kShouFuRows = kJieSuan + "/Image_shoufu/Scroll View/Viewport/Content";
 
-class LiLianJourney : public ::testing::Test {
+class LiLianJourney : public e2e::SessionTest {
 protected:
     void SetUp() override {
-        eng::Log::SetEcho(false);
+        SessionTest::SetUp();
         fs::copy(fs::path(CANGLAN_E2E_DATA) / "lilian", data_, fs::copy_options::recursive);
-    }
-    void TearDown() override {
-        testsupport::ClearLiveState();
-        eng::Log::SetEcho(true);
     }
     app::SessionOptions Options() { return e2e::GameOptions(data_, 21); }
     Ref<User::UGuaiWuModel> StoredFollower(const std::string& name) {
@@ -49,23 +43,8 @@ protected:
     }
     // The hub's menu entry "随从" opens the follower list.
     static void OpenFollowers(app::Harness& h) {
-        const eng::Node* menu = h.Find(kMenu);
-        ASSERT_TRUE(menu);
-        // The hub shows its message log or its menu; the view button switches.
-        if (!app::Harness::IsShown(*menu, nullptr)) {
-            const auto switched = h.Click("Canvas/Panel_main/Canvas/Image_content/Image_AreaMessage/btn_changeView");
-            ASSERT_TRUE(switched) << switched.why;
-            h.Frame();
-        }
-        for (int i = 0; i < menu->ChildCount(); ++i) {
-            const std::string row = kMenu + "/#" + std::to_string(i);
-            if (h.Texts(row).find("随从") == std::string::npos) continue;
-            const auto clicked = h.Click(row);
-            ASSERT_TRUE(clicked) << clicked.why;
-            h.Frame();
-            return;
-        }
-        FAIL() << "no menu entry 随从: " << h.Texts(kMenu);
+        ASSERT_TRUE(e2e::ClickMenu(h, "随从"));
+        h.Frame();
     }
     fs::path data_ = e2e::FreshDir("lilian-journey");
 };
