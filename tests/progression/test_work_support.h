@@ -11,6 +11,7 @@
 #include "core/CunDangManager.h"
 #include "core/core_test_support.h"
 #include "engine/Random.h"
+#include "support/Task.h"
 
 namespace worktest {
 

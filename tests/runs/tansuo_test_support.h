@@ -178,12 +178,6 @@ protected:
     std::string Log() const { return TextAt(kContent + "content_message/comScrollText/Viewport/Content"); }
     std::string JieSuanText() const { return TextAt(kJieSuanText); }
     std::string Toast() const { return Shown(kWaring) ? TextAt(kWaring + "/comText") : ""; }
-    std::string RowText(const std::string& list, int i, const char* label) const {
-        eng::Node* row = e_.FindPath(list)->GetChild(i);
-        eng::Node* n = row ? row->Find(label) : nullptr;
-        return n ? n->GetComponent<eng::Text>()->text : "<no row " + std::to_string(i) + ">";
-    }
-    int Rows(const std::string& list) const { return e_.FindPath(list)->ChildCount(); }
     bool ClickTab(const std::string& group, const std::string& caption) {
         eng::Node* tabs = e_.FindPath(group);
         if (!tabs) return false;

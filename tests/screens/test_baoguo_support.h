@@ -139,22 +139,15 @@ protected:
         });
         Frame();
     }
-    int RowCount() { return e_.FindPath(kRows)->ChildCount(); }
-    std::string RowText(int i) {
-        eng::Node* row = e_.FindPath(kRows)->GetChild(i);
-        eng::Node* label = row ? row->Find("comText") : nullptr;
-        return label ? label->GetComponent<eng::Text>()->text : "<no row " + std::to_string(i) + ">";
-    }
+    int RowCount() const { return Rows(kRows); }
+    std::string RowText(int i) const { return ScreenScene::RowText(kRows, i, "comText"); }
     // Scrolls the bag to the bottom of what it shows, then lets the new rows be laid out.
     void ScrollBagToBottom() {
         BagScroll().SetVerticalNormalizedPosition(0.f);
         Frame();
     }
 
-    bool ClickRow(int i) {
-        eng::Node* row = e_.FindPath(kRows)->GetChild(i);
-        return row && ClickNode(*row);
-    }
+    bool ClickRow(int i) { return ScreenScene::ClickRow(kRows, i); }
     bool Answer(bool sure) { return Click(kSure + (sure ? "comButton1" : "comButton2")); }
     std::string Question() { return TextAt(kSure + "comScrollText/Viewport/Content"); }
 

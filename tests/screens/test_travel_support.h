@@ -109,7 +109,7 @@ protected:
     static std::string Row(const std::string& list, int i) {
         return list + "Scroll View/Viewport/Content/#" + std::to_string(i) + "/";
     }
-    int RowCount(const std::string& list) { return e_.FindPath(list + "Scroll View/Viewport/Content")->ChildCount(); }
+    int RowCount(const std::string& list) const { return Rows(list + "Scroll View/Viewport/Content"); }
     void RunUntilHidden(const std::string& path, double maxSeconds) {
         const eng::Micros end = e_.clock().FrameTimeUs() + eng::SecondsToMicros(maxSeconds);
         while (Shown(path) && e_.clock().FrameTimeUs() < end) Frame();

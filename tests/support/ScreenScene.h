@@ -83,6 +83,20 @@ protected:
         return *c;
     }
 
+    // ---- the rows of a list: the children of its content node ------------------------------
+    int Rows(const std::string& list) const { return e_.FindPath(list)->ChildCount(); }
+    // The text of the label of that name in row i.
+    std::string RowText(const std::string& list, int i, const char* label) const {
+        eng::Node* row = e_.FindPath(list)->GetChild(i);
+        eng::Node* n = row ? row->Find(label) : nullptr;
+        const auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
+        return t ? t->text : "<no row " + std::to_string(i) + ">";
+    }
+    bool ClickRow(const std::string& list, int i) {
+        eng::Node* row = e_.FindPath(list)->GetChild(i);
+        return row && ClickNode(*row);
+    }
+
     // ---- the sounds played so far ---------------------------------------------------------
     static std::vector<std::string> Played() { return eng::Audio::Recording()->Played(); }
     static int Plays(const std::string& clip) {
