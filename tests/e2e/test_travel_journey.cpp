@@ -51,15 +51,7 @@ protected:
     static User& Me() { return *CunDangManager::currUserObj; }
     // Wings of escape level 12: a flight costs the floor of 30.
     static void FuseWings() {
-        auto b = New<BuJian>();
-        b->Id = eng::NewGuid();
-        b->BType = "翅膀";
-        b->BName = "蝙蝠之翼";
-        b->BChiCun = "小";
-        b->BPinZhi = 1;
-        b->BLevel = 6;
-        b->BVal = 11.f;
-        testsupport::HoldPart(b);
+        testsupport::HoldNewPart("翅膀", "蝙蝠之翼", 1, 6, 11.f);
     }
     std::string RowWith(const std::string& list, const std::string& part) const { return e2e::RowWith(*h_, list, part); }
     // Presses the first row of the list that holds `part`, scrolling the list down as a player

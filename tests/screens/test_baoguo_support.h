@@ -26,6 +26,7 @@
 #include "progression/progression_test_support.h"
 #include "screens/Panel_BaoGuo.h"
 #include "screens/Panel_Goods.h"
+#include "support/BagItem.h"
 #include "support/ScreenScene.h"
 
 namespace bagtest {
@@ -74,16 +75,7 @@ protected:
     // ---- the live state --------------------------------------------------------------------
     static Ref<Goods> AddItem(const std::string& sort, const std::string& name, int level, int count,
                               int position = 0) {
-        auto g = New<Goods>();
-        g->GId = "g" + std::to_string(CunDangManager::currGoodsList->size()) + name;
-        g->GSort = sort;
-        g->GName_base = name;
-        g->GName = name;
-        g->GLevel = level;
-        g->GCount = count;
-        g->GPosition = position;
-        CunDangManager::currGoodsList->push_back(g);
-        return g;
+        return testsupport::AddItem(sort, name, level, count, position);
     }
     // A part record with its bag entry.
     static Ref<BuJian> AddPart(int pinZhi, int level, int position = 0) {

@@ -44,14 +44,7 @@ protected:
 
     // A part of that type fused into the artifact.
     Ref<BuJian> Fuse(const std::string& bType, const std::string& bName, int pinZhi = 1) {
-        auto b = New<BuJian>();
-        b->Id = eng::NewGuid();
-        b->BType = bType;
-        b->BName = bName;
-        b->BChiCun = "小";
-        b->BPinZhi = pinZhi;
-        b->BLevel = 10;
-        return testsupport::HoldPart(b);
+        return testsupport::HoldNewPart(bType, bName, pinZhi, 10, 0.f);
     }
     // A stack of an item in the bag, not fused.
     Ref<Goods> Stock(const std::string& name, int count) {

@@ -81,15 +81,7 @@ protected:
 
     // A part of that type fused into the artifact, with its value.
     static Ref<BuJian> Fuse(const std::string& type, const std::string& name, float val) {
-        auto b = New<BuJian>();
-        b->Id = eng::NewGuid();
-        b->BType = type;
-        b->BName = name;
-        b->BChiCun = "小";
-        b->BPinZhi = 1;
-        b->BLevel = 10;
-        b->BVal = val;
-        return testsupport::HoldPart(b);
+        return testsupport::HoldNewPart(type, name, 1, 10, val);
     }
     static Ref<User::UChuanSong> Charge(const std::string& place) {
         if (Me().UChuanSongList)
