@@ -35,9 +35,7 @@ protected:
             BuildMoreScreens(canvas);
             AudioManager::Create(&canvas);
         };
-        SetUpScene("follower-screens");
-        Frame();
-        ASSERT_NO_FATAL_FAILURE(StartSlotOne());
+        ASSERT_NO_FATAL_FAILURE(SetUpOnSlotOne("follower-screens"));
         CunDangManager::currUserGuaiWuList->clear();
         Frame();
     }

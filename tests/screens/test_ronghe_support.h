@@ -35,9 +35,7 @@ protected:
             BuildPanel_RongHeShou(canvas);
             BuildPanel_RongHeShouJiHuo(canvas);
         };
-        SetUpScene("ronghe-screens");
-        Frame();
-        ASSERT_NO_FATAL_FAILURE(StartSlotOne());
+        ASSERT_NO_FATAL_FAILURE(SetUpOnSlotOne("ronghe-screens"));
         CunDangManager::currGoodsList->clear();
         Frame();
     }

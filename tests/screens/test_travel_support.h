@@ -48,9 +48,7 @@ protected:
             BuildPanel_ChuanSongDongHua(canvas);
             AudioManager::Create(&canvas);
         };
-        SetUpScene("travel-screens");
-        Frame();
-        ASSERT_NO_FATAL_FAILURE(StartSlotOne());
+        ASSERT_NO_FATAL_FAILURE(SetUpOnSlotOne("travel-screens"));
         Frame();
         hub_.LoadMapAndQuYuList = [this] { ++mapRefreshes_; };
         hub_.LoadCurrUserMessage = [this] { ++userRefreshes_; };

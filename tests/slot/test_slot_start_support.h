@@ -72,7 +72,8 @@ protected:
 
 // Screens in their own scene over a fresh data folder with the catalogue loaded and the live
 // state cleared before and after. A fixture sets `build_`, calls SetUpScene, and starts the
-// slot with ASSERT_NO_FATAL_FAILURE(StartSlotOne()) where its screens need a game.
+// slot with ASSERT_NO_FATAL_FAILURE(StartSlotOne()) where its screens need a game, or does all
+// three with ASSERT_NO_FATAL_FAILURE(SetUpOnSlotOne(folder)).
 class NewSlotScene : public uitest::UiScene {
 protected:
     void SetUpScene(const char* folder) {
@@ -86,6 +87,12 @@ protected:
     static void StartSlotOne() {
         const auto started = CunDangManager::LoadChuShiMessage("cundang1");
         ASSERT_TRUE(started.ok) << started.message;
+    }
+    // SetUpScene, the scene's first frame, then the new game in slot 1.
+    void SetUpOnSlotOne(const char* folder) {
+        SetUpScene(folder);
+        Frame();
+        StartSlotOne();
     }
     void TearDown() override {
         ClearLiveState();
