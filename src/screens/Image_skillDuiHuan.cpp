@@ -4,6 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "core/MyTool.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
@@ -76,8 +77,7 @@ void Image_skillDuiHuan::AddRow(const std::string& caption, std::function<void()
     eng::Node& row = CreateGameObj_fromPool(Image_skillSelect::kRowPrefab, *tran_content);
     uifind::Need<eng::Text>(row, "comText").text = caption;
     auto& choose = uifind::Need<eng::Button>(row, "Image_doSelect");
-    choose.onClick.RemoveAllListeners();
-    choose.onClick.AddListener(std::move(onChoose));
+    uikit::Bind(choose, std::move(onChoose));
 }
 
 void Image_skillDuiHuan::Swap(const Ref<GuaiWu>& currG, const std::string& sType, const std::string& sName,

@@ -4,6 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comButtonGroup.h"
 #include "engine/Button.h"
@@ -44,8 +45,7 @@ void Panel_BaoGuo::FindAndBindWidgets() {
         LoadGoodsPage();
     });
     scrollrect->onValueChanged.AddListener([this](eng::Vec2 n) { OnScrollChanged(n); });
-    btn_huishou->onClick.RemoveAllListeners();
-    btn_huishou->onClick.AddListener([this] { DoHuiShou(); });
+    uikit::Bind(*btn_huishou, [this] { DoHuiShou(); });
 }
 
 void Panel_BaoGuo::LoadBaoGuoMessage(std::function<void()> callback_) {
@@ -101,8 +101,7 @@ void Panel_BaoGuo::AddRow(const Ref<Goods>& g) {
     eng::Node& row = CreateGameObj_fromPool(kRowPrefab, *tran_content);
     uifind::Need<eng::Text>(row, "comText").text = GoodsManager::GetGoodsShowNameByGoodsObj(g, true);
     auto& btn = uifind::Need<eng::Button>(row, "");
-    btn.onClick.RemoveAllListeners();
-    btn.onClick.AddListener([this, g] { OpenGoods(g); });
+    uikit::Bind(btn, [this, g] { OpenGoods(g); });
 }
 
 void Panel_BaoGuo::OpenGoods(const Ref<Goods>& g) {

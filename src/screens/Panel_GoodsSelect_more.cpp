@@ -6,6 +6,7 @@
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comToggle.h"
 #include "engine/Button.h"
@@ -53,8 +54,7 @@ void Panel_GoodsSelect_more::LoadGoodsSelectMoreMessage(const List<Str>& goodsBa
 
     if (!btn_tijiao) FindAndBindWidgets();
     class_toggle->LoadToggleGroup_DanXuan(kQuick, [this](const std::string& way) { currSelectWay = way; });
-    btn_tijiao->onClick.RemoveAllListeners();
-    btn_tijiao->onClick.AddListener([this] { DoTiJiao(); });
+    uikit::Bind(*btn_tijiao, [this] { DoTiJiao(); });
 
     currIndex_search = 0;
     const int n = static_cast<int>(list_has.size());

@@ -1,5 +1,6 @@
 #include "screens/Panel_NanDuSelect.h"
 
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/UiKit.h"
 #include "engine/Button.h"
@@ -17,8 +18,7 @@ void Panel_NanDuSelect::LoadNanDuXuanZeMessage(std::function<void(int)> callback
     }
     int nanDu = 1;
     for (eng::Button* b : {btn1.get(), btn2.get(), btn3.get()}) {
-        b->onClick.RemoveAllListeners();
-        b->onClick.AddListener([this, callback, nanDu] {
+        uikit::Bind(*b, [this, callback, nanDu] {
             if (callback) callback(nanDu);
             node().SetActive(false);
         });

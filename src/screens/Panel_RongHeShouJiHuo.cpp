@@ -5,6 +5,7 @@
 #include "content/GuaiWuManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
@@ -66,8 +67,7 @@ void Panel_RongHeShouJiHuo::LoadRongHeShouJiHuoMessage(const std::string& bType_
     skillList = NewList<Ref<User::URongHeShouBuJianModel>>();
     LoadCaiLiaoMessage();
     LoadSkillList();
-    btn_shuaxin->onClick.RemoveAllListeners();
-    btn_shuaxin->onClick.AddListener([this] { DoShuaXin(); });
+    uikit::Bind(*btn_shuaxin, [this] { DoShuaXin(); });
 }
 
 void Panel_RongHeShouJiHuo::LoadCaiLiaoMessage() {
@@ -107,8 +107,7 @@ void Panel_RongHeShouJiHuo::LoadSkillList() {
         uifind::Need<eng::Text>(row, "comText").text = std::string("<color=") + colour + ">" + skill->SkillType +
                                                        "</color>：<color=#A23400>" + skill->SkillName + "</color>";
         eng::Button& choose = uifind::Need<eng::Button>(row, "Image_doSelect");
-        choose.onClick.RemoveAllListeners();
-        choose.onClick.AddListener([this, skill] { DoSelect(skill); });
+        uikit::Bind(choose, [this, skill] { DoSelect(skill); });
     }
 }
 
