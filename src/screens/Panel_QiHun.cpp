@@ -16,6 +16,7 @@
 #include "progression/GoodsManager.h"
 #include "progression/QiHunManager.h"
 #include "progression/UserManager.h"
+#include "screens/BagEntry.h"
 #include "screens/QiHunDialogs.h"
 
 namespace {
@@ -49,13 +50,6 @@ List<Str> YangHunKinds() {
             if (k && k->GSort != "任务") names->push_back(k->GName);
     names->push_back(Str("随从装备"));
     return names;
-}
-
-Ref<Goods> BagEntry(const std::string& gId) {
-    if (const auto& bag = CunDangManager::currGoodsList)
-        for (const auto& g : *bag)
-            if (g && g->GId == gId) return g;
-    return nullptr;
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/Text.h"
 #include "progression/GoodsManager.h"
 #include "progression/UserManager.h"
+#include "screens/BagEntry.h"
 #include "screens/Panel_RongHeShou.h"
 #include "screens/RongHeShouShared.h"
 
@@ -39,10 +40,8 @@ std::string NeedLine(const char* shown, int need, int have) {
 }
 
 bool StillHeld(const std::string& gId, int need) {
-    if (const auto& bag = CunDangManager::currGoodsList)
-        for (const auto& g : *bag)
-            if (g && g->GId == gId) return g->GCount >= need;
-    return false;
+    const Ref<Goods> g = BagEntry(gId);
+    return g && g->GCount >= need;
 }
 
 }  // namespace
