@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "progression/GoodsManager.h"
 #include "progression/UserManager.h"
+#include "screens/BagPages.h"
 #include "screens/Panel_Goods.h"
 
 namespace {
@@ -84,12 +85,7 @@ void Panel_BaoGuo::LoadGoodsPage() {
     isLoading = false;
 }
 
-void Panel_BaoGuo::OnScrollChanged(eng::Vec2 normalized) {
-    if (normalized.y > 0.f || currIndex_search >= totPage - 1) return;
-    ++currIndex_search;
-    isLoading = false;
-    LoadGoodsPage();
-}
+void Panel_BaoGuo::OnScrollChanged(eng::Vec2 normalized) { LoadNextPageAtEnd(*this, normalized); }
 
 void Panel_BaoGuo::LoadChengFa() {
     showChengFa->text = "总数量 <color=blue>" + std::to_string(UserManager::GetBeiBaoUsingCount()) +

@@ -15,6 +15,7 @@
 #include "engine/Text.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/GoodsManager.h"
+#include "screens/BagPages.h"
 #include "screens/one_obj_prefab.h"
 
 namespace {
@@ -86,12 +87,7 @@ void Panel_GoodsSelect_more::LoadGoodsPage() {
     isLoading = false;
 }
 
-void Panel_GoodsSelect_more::OnScrollChanged(eng::Vec2 normalized) {
-    if (normalized.y > 0.f || currIndex_search >= totPage - 1) return;
-    ++currIndex_search;
-    isLoading = false;
-    LoadGoodsPage();
-}
+void Panel_GoodsSelect_more::OnScrollChanged(eng::Vec2 normalized) { LoadNextPageAtEnd(*this, normalized); }
 
 Ref<Goods> Panel_GoodsSelect_more::Entry(const std::string& gId) const {
     for (const auto& g : list_has)
