@@ -77,12 +77,7 @@ void Panel_BaoGuo::LoadGoodsList() {
 }
 
 void Panel_BaoGuo::LoadGoodsPage() {
-    if (isLoading) return;
-    isLoading = true;
-    const std::size_t from = static_cast<std::size_t>(currIndex_search) * static_cast<std::size_t>(pageCount);
-    for (std::size_t i = from; i < from + static_cast<std::size_t>(pageCount) && i < list_Goods.size(); ++i)
-        AddRow(list_Goods[i]);
-    isLoading = false;
+    LoadPage(*this, list_Goods.size(), [this](std::size_t i) { AddRow(list_Goods[i]); });
 }
 
 void Panel_BaoGuo::OnScrollChanged(eng::Vec2 normalized) { LoadNextPageAtEnd(*this, normalized); }

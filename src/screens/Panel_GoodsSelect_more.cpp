@@ -78,13 +78,8 @@ void Panel_GoodsSelect_more::FindAndBindWidgets() {
 }
 
 void Panel_GoodsSelect_more::LoadGoodsPage() {
-    if (isLoading) return;
-    isLoading = true;
-    const std::size_t size = static_cast<std::size_t>(std::max(pageCount, 0));
-    const std::size_t from = static_cast<std::size_t>(std::max(currIndex_search, 0)) * size;
-    for (std::size_t i = from; i < from + size && i < list_has.size(); ++i)
-        ShowRow(*tran_content_down, list_has[i], list_has[i]->GCount);
-    isLoading = false;
+    LoadPage(*this, list_has.size(),
+             [this](std::size_t i) { ShowRow(*tran_content_down, list_has[i], list_has[i]->GCount); });
 }
 
 void Panel_GoodsSelect_more::OnScrollChanged(eng::Vec2 normalized) { LoadNextPageAtEnd(*this, normalized); }
