@@ -53,12 +53,14 @@ void Panel_Map::FindWidgets() {
     const eng::Node& maps = uifind::NodeAt(c, kMapGroup);
     for (int i = 0; i < kMapCount; ++i) {
         const std::string name = MapNames()[static_cast<std::size_t>(i)];
-        uikit::Bind(uifind::Need<eng::Button>(maps, "one_map_btn" + std::to_string(i + 1)), [this, name] { loadMsg(name); });
+        uikit::Bind(uifind::Need<eng::Button>(maps, "one_map_btn" + std::to_string(i + 1)),
+                    [this, name] { loadMsg(name); });
     }
     const eng::Node& help = uifind::NodeAt(c, kHelpGroup);
     for (int i = 0; i < kHelpCount; ++i) {
         const std::string title = HelpTitles()[static_cast<std::size_t>(i)];
-        uikit::Bind(uifind::Need<eng::Button>(help, "Image_btn" + std::to_string(i + 1)), [this, title] { loadOtherMsg(title); });
+        uikit::Bind(uifind::Need<eng::Button>(help, "Image_btn" + std::to_string(i + 1)),
+                    [this, title] { loadOtherMsg(title); });
     }
 }
 
