@@ -33,6 +33,6 @@ eng::Node& BuildPanel_NanDuSelect(eng::Node& canvas) {
     for (int i = 0; i < 3; ++i)
         uikit::ButtonNode(content, "comButton" + std::to_string(i + 1), 80.f, 150.f + i * 190.f, 640.f, 150.f, captions[i], 40);
     lilian::DialogClose(content);
-    eng::Node& root = *content.parent()->parent();
+    eng::Node& root = uikit::FormRoot(content);
     return uikit::HiddenWith<Panel_NanDuSelect>(root);
 }
