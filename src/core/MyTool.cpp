@@ -1,9 +1,9 @@
 #include "core/MyTool.h"
 
-#include <charconv>
 #include <climits>
 #include <cstdint>
 
+#include "core/NumberText.h"
 #include "engine/Device.h"
 
 int MyTool::RollDianOne(int minNum, int maxNum) {
@@ -17,16 +17,6 @@ float MyTool::RollDianOne(float minNum, float maxNum) { return eng::GameRandom()
 void MyTool::QuitGame() { eng::Device::RequestQuit(); }
 
 namespace {
-
-std::optional<double> ParseNumber(std::string_view t) {
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    double v = 0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
-    return v;
-}
 
 template <class N>
 bool TakeNumber(const std::any& obj, double& out) {
@@ -60,9 +50,9 @@ std::optional<double> MyTool::AnyToNumber(const std::any& obj) {
         TakeNumber<double>(obj, v) || TakeNumber<bool>(obj, v)) {
         return v;
     }
-    if (const auto* s = std::any_cast<std::string>(&obj)) return ParseNumber(*s);
-    if (const auto* s = std::any_cast<Str>(&obj)) return ParseNumber(s->str());
-    if (const auto* s = std::any_cast<const char*>(&obj)) return *s ? ParseNumber(*s) : std::nullopt;
-    if (const auto* s = std::any_cast<std::string_view>(&obj)) return ParseNumber(*s);
+    if (const auto* s = std::any_cast<std::string>(&obj)) return ParseNumberText<double>(*s);
+    if (const auto* s = std::any_cast<Str>(&obj)) return ParseNumberText<double>(s->str());
+    if (const auto* s = std::any_cast<const char*>(&obj)) return *s ? ParseNumberText<double>(*s) : std::nullopt;
+    if (const auto* s = std::any_cast<std::string_view>(&obj)) return ParseNumberText<double>(*s);
     return std::nullopt;
 }

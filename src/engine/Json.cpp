@@ -115,10 +115,7 @@ private:
 
     bool ParseObject(Value& v, int depth) {
         v.kind = Kind::Object;
-        ++pos_;
-        SkipSpace();
-        if (!AtEnd() && Peek() == '}') { ++pos_; return true; }
-        for (;;) {
+        return ParseItems('}', "the text ends inside an object", "expected ',' or '}' in an object", [&] {
             SkipSpace();
             if (AtEnd() || Peek() != '"') return Bad("an object member needs a quoted key");
             std::string key;
@@ -128,28 +125,32 @@ private:
             ++pos_;
             v.keys.push_back(std::move(key));
             v.items.emplace_back();
-            if (!ParseValue(v.items.back(), depth + 1)) return false;
-            SkipSpace();
-            if (AtEnd()) return Bad("the text ends inside an object");
-            if (Peek() == ',') { ++pos_; continue; }
-            if (Peek() == '}') { ++pos_; return true; }
-            return Bad("expected ',' or '}' in an object");
-        }
+            return ParseValue(v.items.back(), depth + 1);
+        });
     }
 
     bool ParseArray(Value& v, int depth) {
         v.kind = Kind::Array;
+        return ParseItems(']', "the text ends inside a list", "expected ',' or ']' in a list", [&] {
+            v.items.emplace_back();
+            return ParseValue(v.items.back(), depth + 1);
+        });
+    }
+
+    // The comma-separated items of an object or a list, from its opening mark to `close`;
+    // `item` reads one.
+    template <class Item>
+    bool ParseItems(char close, const char* endsInside, const char* expected, Item item) {
         ++pos_;
         SkipSpace();
-        if (!AtEnd() && Peek() == ']') { ++pos_; return true; }
+        if (!AtEnd() && Peek() == close) { ++pos_; return true; }
         for (;;) {
-            v.items.emplace_back();
-            if (!ParseValue(v.items.back(), depth + 1)) return false;
+            if (!item()) return false;
             SkipSpace();
-            if (AtEnd()) return Bad("the text ends inside a list");
+            if (AtEnd()) return Bad(endsInside);
             if (Peek() == ',') { ++pos_; continue; }
-            if (Peek() == ']') { ++pos_; return true; }
-            return Bad("expected ',' or ']' in a list");
+            if (Peek() == close) { ++pos_; return true; }
+            return Bad(expected);
         }
     }
 

@@ -1,8 +1,8 @@
 // Adding items to the bag under the stacking rules, and taking them out by count.
-#include <charconv>
 #include <vector>
 
 #include "core/CunDangManager.h"
+#include "core/NumberText.h"
 #include "progression/GoodsManager.h"
 #include "progression/ProgressionDetail.h"
 #include "progression/UserManager.h"
@@ -17,16 +17,7 @@ bool InBag(const List<Ref<Goods>>& bag, const Ref<Goods>& g) {
 
 // The grade a "随从装备" entry carries in GDesc, as a whole decimal number (blanks around it
 // allowed); nothing for anything else.
-std::optional<int> ParseGrade(const Str& desc) {
-    std::string_view t = desc.str();
-    while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
-    while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
-    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-    int value = 0;
-    const auto [end, err] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (t.empty() || err != std::errc() || end != t.data() + t.size()) return std::nullopt;
-    return value;
-}
+std::optional<int> ParseGrade(const Str& desc) { return ParseNumberText<int>(desc.str()); }
 
 // Every unit of a "随从装备" entry becomes a new piece of its kind and grade, with values of its own.
 void AddAsSuiCongPieces(const Goods& g, int count) {

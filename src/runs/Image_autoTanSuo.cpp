@@ -4,6 +4,7 @@
 
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
@@ -20,8 +21,7 @@ void Image_autoTanSuo::LoadDaoJiShiMessage(Panel_TanSuo& tansuo) {
     class_tansuo = eng::ComponentRef<Panel_TanSuo>(&tansuo);
     if (!bound_) {
         if (auto* b = node().GetComponent<eng::Button>()) {
-            b->onClick.RemoveAllListeners();
-            b->onClick.AddListener([this] { QieHuan(); });
+            uikit::Bind(*b, [this] { QieHuan(); });
         }
         text_content = uifind::Ref<eng::Text>(node(), "showContent");
         tran_num = eng::NodeRef(uifind::NodeAt(node(), "showNum"));

@@ -5,6 +5,7 @@
 #include "content/GuaiWuManager.h"
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comButtonGroup.h"
 #include "engine/Button.h"
@@ -28,9 +29,7 @@ void SetLabel(eng::Node& row, const char* path, const std::string& text) {
 }
 
 void Bind(eng::Button* b, std::function<void()> action) {
-    if (!b) return;
-    b->onClick.RemoveAllListeners();
-    b->onClick.AddListener(std::move(action));
+    if (b) uikit::Bind(*b, std::move(action));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
@@ -12,22 +13,13 @@
 #include "engine/Text.h"
 #include "runs/Panel_TanSuo.h"
 
-namespace {
-
-void Bind(eng::Button& b, std::function<void()> action) {
-    b.onClick.RemoveAllListeners();
-    b.onClick.AddListener(std::move(action));
-}
-
-}  // namespace
-
 void Image_showZhanLiPin::LoadZhanLiPinMessage(Panel_TanSuo& tansuo) {
     class_tansuo = eng::ComponentRef<Panel_TanSuo>(&tansuo);
     time_tot = 0.f;
     if (!bound_) {
-        if (auto* self = node().GetComponent<eng::Button>()) Bind(*self, [this] { TiaoGuo(); });
-        Bind(uifind::Need<eng::Button>(node(), "comScrollText"), [this] { TiaoGuo(); });
-        Bind(uifind::Need<eng::Button>(node(), "Image_close"), [this] { node().SetActive(false); });
+        if (auto* self = node().GetComponent<eng::Button>()) uikit::Bind(*self, [this] { TiaoGuo(); });
+        uikit::Bind(uifind::Need<eng::Button>(node(), "comScrollText"), [this] { TiaoGuo(); });
+        uikit::Bind(uifind::Need<eng::Button>(node(), "Image_close"), [this] { node().SetActive(false); });
         class_text = uifind::Ref<comScrollText>(node(), "comScrollText");
         text_closeSecond = uifind::Ref<eng::Text>(node(), "showCloseSecond");
         bound_ = true;

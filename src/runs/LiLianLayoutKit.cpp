@@ -1,6 +1,5 @@
 #include "runs/LiLianLayoutKit.h"
 
-#include "core/ui/Image_close.h"
 #include "core/ui/UiKit.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -11,17 +10,13 @@ namespace lilian {
 
 eng::Node& DialogFrame(eng::Node& canvas, const std::string& name, float x, float y, float w, float h,
                        const std::string& title) {
-    eng::Node& root = uikit::Fill(canvas, name);
-    eng::Node& content = uikit::FormBody(root, x, y, w, h);
-    uikit::FormTitle(content, 40.f, 20.f, w - 160.f, 80.f, title, 48);
-    return content;
+    return uikit::TitledForm(canvas, name, {x, y, w, h}, title, {.w = w - 160.f});
 }
 
 void DialogClose(eng::Node& panel) {
     // The panel is pinned by its top-left corner in a root that fills the canvas as it does.
     const eng::Vec2 at = panel.rect().anchoredPosition, size = panel.rect().sizeDelta;
-    eng::Node& root = *panel.parent()->parent();
-    uikit::ButtonNode(root, "Image_close", at.x + size.x - 96.f, at.y + 16.f, 80.f, 80.f, "×", 52).AddComponent<Image_close>();
+    uikit::FormClose(uikit::FormRoot(panel), at.x + size.x - 96.f, at.y + 16.f, true);
 }
 
 eng::Node& TextActionDialog(eng::Node& canvas, const std::string& name, const TextActionLayout& l) {
@@ -29,7 +24,7 @@ eng::Node& TextActionDialog(eng::Node& canvas, const std::string& name, const Te
     uikit::ScrollText(content, "comScrollText", l.text.x, l.text.y, l.text.w, l.text.h, l.textSize);
     uikit::ButtonNode(content, l.button, l.buttonRect.x, l.buttonRect.y, l.buttonRect.w, l.buttonRect.h, l.caption, 42);
     DialogClose(content);
-    return *content.parent()->parent();
+    return uikit::FormRoot(content);
 }
 
 eng::Node& Bar(eng::Node& parent, float x, float y, float w, float h) {

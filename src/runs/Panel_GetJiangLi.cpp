@@ -8,6 +8,7 @@
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
@@ -26,11 +27,6 @@ const Ref<GuaiWu>& Trainee() {
     static const Ref<GuaiWu> none;
     const auto& r = Run();
     return r && r->CurrFireModelObj ? r->CurrFireModelObj->FGuaiWuObj : none;
-}
-
-void Bind(eng::Button& b, std::function<void()> action) {
-    b.onClick.RemoveAllListeners();
-    b.onClick.AddListener(std::move(action));
 }
 
 void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
@@ -140,7 +136,7 @@ void Panel_GetJiangLi::LoadJiangLiMessage(Panel_ShiLian* class_shilian_, std::fu
     class_shilian = eng::ComponentRef<Panel_ShiLian>(class_shilian_);
     callback = std::move(callback_);
     if (!btn_close) FindWidgets();
-    Bind(*btn_close, [this] { DoClose(); });
+    uikit::Bind(*btn_close, [this] { DoClose(); });
     currSelectJiangLiName.clear();
     const auto& run = Run();
     if (!run || !run->CurrLiLianModel || !Trainee()) {
@@ -235,7 +231,7 @@ void Panel_GetJiangLi::SkillRows(eng::Node& list, const StrDict& skills, bool of
         button.SetActive(true);
         uifind::Need<eng::Text>(button, "Text").text = offer ? "<color=#006030>获 取</color>" : "<color=red>移 除</color>";
         const std::string n = name;
-        Bind(uifind::Need<eng::Button>(button, ""), [this, n, offer] {
+        uikit::Bind(uifind::Need<eng::Button>(button, ""), [this, n, offer] {
             if (offer) DoBuySkill(n);
             else DoRemoveSkill(n);
         });

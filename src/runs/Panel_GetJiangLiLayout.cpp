@@ -33,6 +33,6 @@ eng::Node& BuildPanel_GetJiangLi(eng::Node& canvas) {
     uikit::ScrollList(c, "Scroll View_buttomLeft", 40.f, 940.f, 440.f, 640.f);
     uikit::ScrollList(c, "Scroll View_buttomRight", 540.f, 940.f, 440.f, 640.f);
     uikit::ButtonNode(c, "Image_close", 330.f, 1615.f, 360.f, 115.f, "<color=blue>确 定</color>", 46);
-    eng::Node& root = *c.parent()->parent();
+    eng::Node& root = uikit::FormRoot(c);
     return uikit::HiddenWith<Panel_GetJiangLi>(root);
 }

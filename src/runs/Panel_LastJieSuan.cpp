@@ -7,6 +7,7 @@
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comButtonGroup.h"
 #include "core/ui/comScrollText.h"
@@ -53,13 +54,11 @@ void Panel_LastJieSuan::FindWidgets() {
     class_showText = uifind::Ref<comScrollText>(node(), "Image_content/comScrollText");
     btn_shoufu = uifind::Ref<eng::Button>(node(), "Image_content/comButton_shoufu");
     btn_likai = uifind::Ref<eng::Button>(node(), "Image_content/comButton_likai");
-    btn_shoufu->onClick.RemoveAllListeners();
-    btn_shoufu->onClick.AddListener([this] {
+    uikit::Bind(*btn_shoufu, [this] {
         AudioManager::PlayYinXiao(AudioManager::YinXiao::翻书, false);
         ShouFuGuaiWu();
     });
-    btn_likai->onClick.RemoveAllListeners();
-    btn_likai->onClick.AddListener([this] { DoLiKai(); });
+    uikit::Bind(*btn_likai, [this] { DoLiKai(); });
 }
 
 void Panel_LastJieSuan::LoadTanSuoResult() {

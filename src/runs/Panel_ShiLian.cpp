@@ -9,6 +9,7 @@
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comButtonGroup.h"
 #include "core/ui/comScrollText.h"
@@ -45,11 +46,6 @@ FireModel::LiLianModel& LiLian() {
 }
 
 std::string G7(float v) { return MyTool::FormatG7(static_cast<double>(v)); }
-
-void Bind(eng::Button& b, std::function<void()> action) {
-    b.onClick.RemoveAllListeners();
-    b.onClick.AddListener(std::move(action));
-}
 
 void ShowBar(eng::Slider& s, eng::Text& label, int value, int max, const std::string& text) {
     s.SetMaxValue(static_cast<float>(max));
@@ -113,8 +109,8 @@ void Panel_ShiLian::LoadLiLianMessage() {
     LoadCurrGuaiWuMessage();
     LoadJingYanShow();
     LoadMoneyShow();
-    Bind(*btn_doFire, [this] { DoFire(); });
-    Bind(*btn_cheTui, [this] { EndLiLian(); });
+    uikit::Bind(*btn_doFire, [this] { DoFire(); });
+    uikit::Bind(*btn_cheTui, [this] { EndLiLian(); });
 }
 
 int Panel_ShiLian::RecordCount() const {
@@ -140,7 +136,7 @@ void Panel_ShiLian::LoadChengYuanList() {
         if (!member) continue;
         eng::Node& row = CreateGameObj_fromPool(kPartyRowPrefab, content);
         uifind::Need<eng::Text>(row, "comText").text = member->GName;
-        Bind(uifind::Need<eng::Button>(row, ""), [this, member] {
+        uikit::Bind(uifind::Need<eng::Button>(row, ""), [this, member] {
             OpenAndGetFormClass<Panel_SuiCongCaoZuo>("Panel_SuiCongCaoZuo")
                 .LoadSuiCongCaoZuoMessage(
                     [this] {

@@ -4,6 +4,7 @@
 
 #include "content/GuaiWuManager.h"
 #include "core/CunDangManager.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/UiKit.h"
 #include "core/ui/comScrollText.h"
@@ -21,8 +22,7 @@ void Panel_SuiCongCaoZuo::LoadSuiCongCaoZuoMessage(std::function<void()> callbac
         btn = uifind::Ref<eng::Button>(node(), "Canvas/Image_content/comButton");
     }
     class_text->setCurrTextShow(currGuaiWuObj ? GuaiWuManager::GetGuaiWuShowMessageByGuaiWuObj(currGuaiWuObj) : "");
-    btn->onClick.RemoveAllListeners();
-    btn->onClick.AddListener([this] { DoRemove(); });
+    uikit::Bind(*btn, [this] { DoRemove(); });
 }
 
 void Panel_SuiCongCaoZuo::DoRemove() {

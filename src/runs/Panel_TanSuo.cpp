@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
@@ -59,8 +60,7 @@ void Panel_TanSuo::Start() {
 
 void Panel_TanSuo::BindButton(const std::string& path, std::function<void()> action) {
     auto& b = uifind::Need<eng::Button>(node(), "Canvas/Image_content/" + path);
-    b.onClick.RemoveAllListeners();
-    b.onClick.AddListener(std::move(action));
+    uikit::Bind(b, std::move(action));
 }
 
 void Panel_TanSuo::FindWidgets() {
@@ -190,8 +190,7 @@ void Panel_TanSuo::AddGoodsRow(const std::string& name, const std::string& count
     SetLabel(row, "showGoodsName", name);
     SetLabel(row, "showGoodsCount", count);
     if (auto* b = row.GetComponent<eng::Button>()) {
-        b->onClick.RemoveAllListeners();
-        b->onClick.AddListener([onPress = std::move(onPress)] {
+        uikit::Bind(*b, [onPress = std::move(onPress)] {
             AudioManager::PlayYinXiao(AudioManager::YinXiao::翻书, false);
             onPress();
         });

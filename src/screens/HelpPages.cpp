@@ -3,6 +3,7 @@
 #include "content/BaseManager.h"
 #include "content/GuanQiaModelManager.h"
 #include "core/MyTool.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
@@ -86,8 +87,7 @@ void LoadOtherMsg(eng::Node& tran_msg, const std::string& showTitle) {
     uifind::Need<eng::Text>(tran_msg, "showTitle").text = showTitle;
     eng::Button& close = uifind::Need<eng::Button>(tran_msg, "Image_close");
     eng::NodeRef box(tran_msg);
-    close.onClick.RemoveAllListeners();
-    close.onClick.AddListener([box] {
+    uikit::Bind(close, [box] {
         if (eng::Node* n = box.get()) n->SetActive(false);
     });
     uifind::Need<comScrollText>(tran_msg, "comScrollText").setCurrTextShow(GetPageText(showTitle));

@@ -4,6 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
@@ -14,8 +15,7 @@ void Image_contentselect::LoadFangAnSelectMessage(std::function<void(const std::
     if (!tran_content) {
         tran_content = eng::NodeRef(uifind::NodeAt(node(), "Scroll View/Viewport/Content"));
         auto& close = uifind::Need<eng::Button>(node(), "Image_colse");
-        close.onClick.RemoveAllListeners();
-        close.onClick.AddListener([this] { node().SetActive(false); });
+        uikit::Bind(close, [this] { node().SetActive(false); });
     }
     XiaoHuiAllChildObj(*tran_content);
     if (const Ref<User>& user = CunDangManager::currUserObj; user && user->USuiCongFangAnList) {
@@ -32,8 +32,7 @@ void Image_contentselect::AddRow(const std::string& caption, const std::string& 
     row.SetActive(true);
     uifind::Need<eng::Text>(row, "comText").text = caption;
     auto& choose = uifind::Need<eng::Button>(row, "Image_doSelect");
-    choose.onClick.RemoveAllListeners();
-    choose.onClick.AddListener([this, answer] {
+    uikit::Bind(choose, [this, answer] {
         AudioManager::PlayYinXiao(AudioManager::YinXiao::点击, false);
         node().SetActive(false);
         if (const auto cb = callBack_) cb(answer);

@@ -4,6 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "core/MyTool.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
@@ -17,34 +18,30 @@ namespace {
 using BeiDongList = List<Ref<Skill::Skill_BeiDong>>;
 using ZhuDongList = List<Ref<Skill::Skill_ZhuDong>>;
 
-// The learnable passives whose template the follower does not carry yet.
-BeiDongList BeiDongCandidates(const GuaiWu& g) {
-    BeiDongList out = NewList<Ref<Skill::Skill_BeiDong>>();
-    const BeiDongList all = SkillManager::GetSkillListBeiDongCanGet(g.GSort, g.GTiXing);
+// The entries of `all` that no entry of `held` matches in `key`.
+template <class T, class K>
+List<Ref<T>> NotHeld(const List<Ref<T>>& all, const List<Ref<T>>& held, K T::*key) {
+    List<Ref<T>> out = NewList<Ref<T>>();
     if (!all) return out;
     for (const auto& s : *all) {
         if (!s) continue;
-        const bool held = g.GSkillList_BeiDong &&
-                          std::any_of(g.GSkillList_BeiDong->begin(), g.GSkillList_BeiDong->end(),
-                                      [&](const auto& h) { return h && h->SkillName_base == s->SkillName_base; });
-        if (!held) out->push_back(s);
+        const bool isHeld = held && std::any_of(held->begin(), held->end(),
+                                                [&](const auto& h) { return h && (*h).*key == (*s).*key; });
+        if (!isHeld) out->push_back(s);
     }
     return out;
 }
 
+// The learnable passives whose template the follower does not carry yet.
+BeiDongList BeiDongCandidates(const GuaiWu& g) {
+    return NotHeld(SkillManager::GetSkillListBeiDongCanGet(g.GSort, g.GTiXing), g.GSkillList_BeiDong,
+                   &Skill::Skill_BeiDong::SkillName_base);
+}
+
 // The other actives of sName's group that the follower does not know yet.
 ZhuDongList ZhuDongCandidates(const GuaiWu& g, const std::string& sName) {
-    ZhuDongList out = NewList<Ref<Skill::Skill_ZhuDong>>();
-    const ZhuDongList all = SkillManager::GetSkill_ZhuDongListByBaseSkillName(sName, g.GTiXing);
-    if (!all) return out;
-    for (const auto& s : *all) {
-        if (!s) continue;
-        const bool held = g.GSkillList_ZhuDong &&
-                          std::any_of(g.GSkillList_ZhuDong->begin(), g.GSkillList_ZhuDong->end(),
-                                      [&](const auto& h) { return h && h->SName == s->SName; });
-        if (!held) out->push_back(s);
-    }
-    return out;
+    return NotHeld(SkillManager::GetSkill_ZhuDongListByBaseSkillName(sName, g.GTiXing), g.GSkillList_ZhuDong,
+                   &Skill::Skill_ZhuDong::SName);
 }
 
 }  // namespace
@@ -80,8 +77,7 @@ void Image_skillDuiHuan::AddRow(const std::string& caption, std::function<void()
     eng::Node& row = CreateGameObj_fromPool(Image_skillSelect::kRowPrefab, *tran_content);
     uifind::Need<eng::Text>(row, "comText").text = caption;
     auto& choose = uifind::Need<eng::Button>(row, "Image_doSelect");
-    choose.onClick.RemoveAllListeners();
-    choose.onClick.AddListener(std::move(onChoose));
+    uikit::Bind(choose, std::move(onChoose));
 }
 
 void Image_skillDuiHuan::Swap(const Ref<GuaiWu>& currG, const std::string& sType, const std::string& sName,

@@ -1,6 +1,7 @@
 #include "screens/Image_skillSelect.h"
 
 #include "core/AudioManager.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
@@ -23,8 +24,7 @@ BaseFormBehaviour* ExchangeScreenAbove(const eng::Node& panel) {
 void Image_skillSelect::FindWidgets() {
     tran_content = eng::NodeRef(uifind::NodeAt(node(), "Scroll View/Viewport/Content"));
     auto& close = uifind::Need<eng::Button>(node(), "Image_close");
-    close.onClick.RemoveAllListeners();
-    close.onClick.AddListener([this] { node().SetActive(false); });
+    uikit::Bind(close, [this] { node().SetActive(false); });
     eng::Node* beside = node().parent();
     eng::Node* panel = beside ? beside->Find("Image_skillDuiHuan") : nullptr;
     if (!panel || !panel->GetComponent<Image_skillDuiHuan>())
@@ -57,8 +57,7 @@ void Image_skillSelect::AddRow(const std::string& caption, std::function<void()>
     eng::Node& row = CreateGameObj_fromPool(kRowPrefab, *tran_content);
     uifind::Need<eng::Text>(row, "comText").text = caption;
     auto& choose = uifind::Need<eng::Button>(row, "Image_doSelect");
-    choose.onClick.RemoveAllListeners();
-    choose.onClick.AddListener(std::move(onChoose));
+    uikit::Bind(choose, std::move(onChoose));
 }
 
 // Paid here, saved with the swap (or with the next save of the roster when none is chosen).

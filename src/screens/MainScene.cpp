@@ -34,66 +34,56 @@
 
 namespace {
 
-// One placement per screen the hub opens, in the order they are drawn. A screen that joins
-// the scene gets its own placement here, called from BuildMainScene.
+using Placement = void (*)(eng::Node& canvas);
 
-void PlaceBag(eng::Node& canvas) { BuildPanel_BaoGuo(canvas); }
-
-// The follower list; the follower detail and its gear go right after it, so the list's rows
-// open them on top.
-void PlaceFollowers(eng::Node& canvas) {
-    BuildPanel_SuiCongList(canvas);
-    BuildPanel_GuaiWu(canvas);
-    BuildPanel_GoodsSuiCong(canvas);
-    BuildPanel_NanDuSelect(canvas);
-    BuildPanel_LiLianDuiHuan(canvas);
+template <eng::Node& (*Build)(eng::Node&)>
+void Place(eng::Node& canvas) {
+    Build(canvas);
 }
 
-void PlaceTasks(eng::Node& canvas) { BuildPanel_WorkList(canvas); }
-
-void PlaceQiHun(eng::Node& canvas) {
-    BuildPanel_QiHun(canvas);
-    BuildPanel_QiHunOne(canvas);
-    BuildPanel_NengLiSelect(canvas);
-}
-
-// The world map, region travel, teleport scrolls and flight; the teleport picture goes last,
-// over the scroll and flight screens that open it.
-void PlaceWorldMap(eng::Node& canvas) {
-    BuildPanel_Map(canvas);
-    BuildPanel_move(canvas);
-    BuildPanel_ChuanSong(canvas);
-    BuildPanel_FeiXing(canvas);
-    BuildPanel_ChuanSongDongHua(canvas);
-}
-
-void PlaceZhiZao(eng::Node& canvas) { BuildPanel_ZhiZao(canvas); }
-
-void PlaceRongHeShou(eng::Node& canvas) {
-    BuildPanel_RongHeShou(canvas);
-    BuildPanel_RongHeShouJiHuo(canvas);
-}
-
-void PlaceProfile(eng::Node& canvas) { PlaceProfileScreens(canvas); }
-
-// The item pickers, the cost dialogs and the item detail, opened from the screens above.
-void PlaceSharedPickers(eng::Node& canvas) {
-    BuildPanel_GoodsSelect_one(canvas);
-    BuildPanel_GoodsSelect_more(canvas);
-    BuildPanel_SureGoodsNeedForm(canvas);
-    BuildPanel_TiJiaoCaiLiao(canvas);
-    BuildPanel_Goods(canvas);
-}
-
-// The story player over everything the hub shows, the guide overlay that follows it, the
-// settings and the error log.
-void PlaceStoryAndSettings(eng::Node& canvas) {
-    BuildPanel_GongLue(canvas);
-    BuildPanel_ShuoMing(canvas);
-    BuildPanel_JuQing(canvas);
-    BuildPanel_GameSet(canvas);
-    BuildPanel_ErrLog(canvas);
-}
+// Every screen of the hub once, in drawing order: a screen comes after the ones that open it,
+// so it is drawn over them. A screen that joins the scene gets its place in this list.
+constexpr Placement kPlacements[] = {
+    Place<BuildPanel_main>,
+    Place<BuildPanel_main_OtherMsg>,
+    Place<BuildPanel_BaoGuo>,
+    // The follower list; the follower detail and its gear go right after it, so the list's
+    // rows open them on top.
+    Place<BuildPanel_SuiCongList>,
+    Place<BuildPanel_GuaiWu>,
+    Place<BuildPanel_GoodsSuiCong>,
+    Place<BuildPanel_NanDuSelect>,
+    Place<BuildPanel_LiLianDuiHuan>,
+    Place<BuildPanel_WorkList>,
+    Place<BuildPanel_QiHun>,
+    Place<BuildPanel_QiHunOne>,
+    Place<BuildPanel_NengLiSelect>,
+    // The world map, region travel, teleport scrolls and flight; the teleport picture goes
+    // last, over the scroll and flight screens that open it.
+    Place<BuildPanel_Map>,
+    Place<BuildPanel_move>,
+    Place<BuildPanel_ChuanSong>,
+    Place<BuildPanel_FeiXing>,
+    Place<BuildPanel_ChuanSongDongHua>,
+    Place<BuildPanel_ZhiZao>,
+    Place<BuildPanel_RongHeShou>,
+    Place<BuildPanel_RongHeShouJiHuo>,
+    PlaceProfileScreens,
+    // The item pickers, the cost dialogs and the item detail, opened from the screens above.
+    Place<BuildPanel_GoodsSelect_one>,
+    Place<BuildPanel_GoodsSelect_more>,
+    Place<BuildPanel_SureGoodsNeedForm>,
+    Place<BuildPanel_TiJiaoCaiLiao>,
+    Place<BuildPanel_Goods>,
+    // The story player over everything the hub shows, the guide overlay that follows it, the
+    // settings and the error log.
+    Place<BuildPanel_GongLue>,
+    Place<BuildPanel_ShuoMing>,
+    Place<BuildPanel_JuQing>,
+    Place<BuildPanel_GameSet>,
+    Place<BuildPanel_ErrLog>,
+    PlaceCommonDialogs,
+};
 
 }  // namespace
 
@@ -101,18 +91,6 @@ void BuildMainScene(eng::Scene& scene) {
     eng::Node& canvas = scene.CreateRoot("Canvas");
     canvas.rect().StretchToParent();
     canvas.AddComponent<eng::Image>(eng::Color{235, 225, 205, 255});
-    BuildPanel_main(canvas);
-    BuildPanel_main_OtherMsg(canvas);
-    PlaceBag(canvas);
-    PlaceFollowers(canvas);
-    PlaceTasks(canvas);
-    PlaceQiHun(canvas);
-    PlaceWorldMap(canvas);
-    PlaceZhiZao(canvas);
-    PlaceRongHeShou(canvas);
-    PlaceProfile(canvas);
-    PlaceSharedPickers(canvas);
-    PlaceStoryAndSettings(canvas);
-    PlaceCommonDialogs(canvas);
+    for (const Placement place : kPlacements) place(canvas);
     canvas.AddComponent<ErrorLogOnGUIMyTools>();
 }

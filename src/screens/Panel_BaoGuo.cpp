@@ -4,6 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comButtonGroup.h"
 #include "engine/Button.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "progression/GoodsManager.h"
 #include "progression/UserManager.h"
+#include "screens/BagPages.h"
 #include "screens/Panel_Goods.h"
 
 namespace {
@@ -44,8 +46,7 @@ void Panel_BaoGuo::FindAndBindWidgets() {
         LoadGoodsPage();
     });
     scrollrect->onValueChanged.AddListener([this](eng::Vec2 n) { OnScrollChanged(n); });
-    btn_huishou->onClick.RemoveAllListeners();
-    btn_huishou->onClick.AddListener([this] { DoHuiShou(); });
+    uikit::Bind(*btn_huishou, [this] { DoHuiShou(); });
 }
 
 void Panel_BaoGuo::LoadBaoGuoMessage(std::function<void()> callback_) {
@@ -76,20 +77,10 @@ void Panel_BaoGuo::LoadGoodsList() {
 }
 
 void Panel_BaoGuo::LoadGoodsPage() {
-    if (isLoading) return;
-    isLoading = true;
-    const std::size_t from = static_cast<std::size_t>(currIndex_search) * static_cast<std::size_t>(pageCount);
-    for (std::size_t i = from; i < from + static_cast<std::size_t>(pageCount) && i < list_Goods.size(); ++i)
-        AddRow(list_Goods[i]);
-    isLoading = false;
+    LoadPage(*this, list_Goods.size(), [this](std::size_t i) { AddRow(list_Goods[i]); });
 }
 
-void Panel_BaoGuo::OnScrollChanged(eng::Vec2 normalized) {
-    if (normalized.y > 0.f || currIndex_search >= totPage - 1) return;
-    ++currIndex_search;
-    isLoading = false;
-    LoadGoodsPage();
-}
+void Panel_BaoGuo::OnScrollChanged(eng::Vec2 normalized) { LoadNextPageAtEnd(*this, normalized); }
 
 void Panel_BaoGuo::LoadChengFa() {
     showChengFa->text = "总数量 <color=blue>" + std::to_string(UserManager::GetBeiBaoUsingCount()) +
@@ -101,8 +92,7 @@ void Panel_BaoGuo::AddRow(const Ref<Goods>& g) {
     eng::Node& row = CreateGameObj_fromPool(kRowPrefab, *tran_content);
     uifind::Need<eng::Text>(row, "comText").text = GoodsManager::GetGoodsShowNameByGoodsObj(g, true);
     auto& btn = uifind::Need<eng::Button>(row, "");
-    btn.onClick.RemoveAllListeners();
-    btn.onClick.AddListener([this, g] { OpenGoods(g); });
+    uikit::Bind(btn, [this, g] { OpenGoods(g); });
 }
 
 void Panel_BaoGuo::OpenGoods(const Ref<Goods>& g) {

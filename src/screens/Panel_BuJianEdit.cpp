@@ -4,6 +4,7 @@
 
 #include "core/AudioManager.h"
 #include "core/MyTool.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
@@ -23,9 +24,7 @@ eng::Button& ButtonOn(eng::Node& n) {
 }
 
 void Bind(eng::Node& n, std::function<void()> action) {
-    eng::Button& b = ButtonOn(n);
-    b.onClick.RemoveAllListeners();
-    b.onClick.AddListener(std::move(action));
+    uikit::Bind(ButtonOn(n), std::move(action));
 }
 
 // What the spirit in use binds to this part type.
@@ -100,16 +99,14 @@ void Panel_BuJianEdit::LoadEmptySlot() {
                                 ">当前剩余负荷值 <color=" + c + ">" + std::to_string(currShengYuFuHe) +
                                 "</color></color></color>");
     btn1_text->text = "<color=blue>选择</color>";
-    btn1->onClick.RemoveAllListeners();
-    btn1->onClick.AddListener([this] { DoSelectBuJian(); });
+    uikit::Bind(*btn1, [this] { DoSelectBuJian(); });
 }
 
 void Panel_BuJianEdit::LoadFusedPart(const Ref<BuJian>& part) {
     class_show->setCurrTextShow("<color=#5B5B5B>" + BuJianManager::GetBuJianShowMessageByBuJianObj(part) +
                                 NengLiLine(part->BType) + "</color>");
     btn1_text->text = "<color=#AE0000>卸下</color>";
-    btn1->onClick.RemoveAllListeners();
-    btn1->onClick.AddListener([this, part] { DoXieZai(part); });
+    uikit::Bind(*btn1, [this, part] { DoXieZai(part); });
     ShowPartButtons(part);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/GameMath.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
@@ -23,8 +24,7 @@ void Panel_BuJianShuXingSelect::LoadNengLiSelectList(const List<Ref<Skill::Skill
             eng::Node& row = CreateGameObj_fromPool(kRowPrefab, *tran_content);
             uifind::Need<eng::Text>(row, "comText").text = RowText(*b);
             auto& choose = uifind::Need<eng::Button>(row, "Image_doSelect");
-            choose.onClick.RemoveAllListeners();
-            choose.onClick.AddListener([this, b, callback] {
+            uikit::Bind(choose, [this, b, callback] {
                 AudioManager::PlayYinXiao(AudioManager::YinXiao::点击, false);
                 if (callback) callback(b);
                 node().SetActive(false);

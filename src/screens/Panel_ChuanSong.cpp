@@ -1,6 +1,7 @@
 #include "screens/Panel_ChuanSong.h"
 
 #include "core/CunDangManager.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
@@ -10,11 +11,6 @@
 namespace {
 
 constexpr const char* kJinGuJuanZhou = "传送卷轴-安其拉废墟";
-
-void Bind(eng::Button& b, std::function<void()> action) {
-    b.onClick.RemoveAllListeners();
-    b.onClick.AddListener(std::move(action));
-}
 
 }  // namespace
 
@@ -32,7 +28,7 @@ void Panel_ChuanSong::LoadChuanSongMessage(MoveHub class_main_, std::function<vo
     if (const Ref<BuJian> wings = movehub::FirstFusedPart("翅膀")) {
         text_show->text = "当前翅膀：" + wings->BName.str();
         btn_fly->node().SetActive(true);
-        Bind(*btn_fly, [this] {
+        uikit::Bind(*btn_fly, [this] {
             OpenAndGetFormClass<Panel_FeiXing>("Panel_FeiXing").LoadFeiXingMessage(class_main);
             node().SetActive(false);
         });

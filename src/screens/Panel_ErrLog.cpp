@@ -5,21 +5,13 @@
 
 #include "core/MyTool.h"
 #include "core/SaveSlots.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
-
-namespace {
-
-void Bind(eng::Button& b, std::function<void()> action) {
-    b.onClick.RemoveAllListeners();
-    b.onClick.AddListener(std::move(action));
-}
-
-}  // namespace
 
 std::string Panel_ErrLog::CountCaption(int count, int index) {
     return "共有 <color=blue>" + std::to_string(count) + "</color> 条错误日志，当前第 <color=blue>" +
@@ -33,9 +25,9 @@ void Panel_ErrLog::FindWidgets() {
     btn_clear = uifind::Ref<eng::Button>(node(), c + "comButton1");
     btn_lastone = uifind::Ref<eng::Button>(node(), c + "comButton2");
     btn_nextone = uifind::Ref<eng::Button>(node(), c + "comButton3");
-    Bind(*btn_clear, [this] { DoClear(); });
-    Bind(*btn_lastone, [this] { DoLastOne(); });
-    Bind(*btn_nextone, [this] { DoNextOne(); });
+    uikit::Bind(*btn_clear, [this] { DoClear(); });
+    uikit::Bind(*btn_lastone, [this] { DoLastOne(); });
+    uikit::Bind(*btn_nextone, [this] { DoNextOne(); });
 }
 
 int Panel_ErrLog::Count() const {

@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comSlider_widthText.h"
 #include "core/ui/comToggle.h"
@@ -17,11 +18,6 @@ namespace {
 constexpr const char* kKaiQi = "开启";
 constexpr const char* kGuanBi = "关闭";
 
-void Bind(eng::Button& b, std::function<void()> action) {
-    b.onClick.RemoveAllListeners();
-    b.onClick.AddListener(std::move(action));
-}
-
 }  // namespace
 
 void Panel_GameSet::FindWidgets() {
@@ -33,8 +29,8 @@ void Panel_GameSet::FindWidgets() {
     toggle_autoFire = uifind::Ref<comToggle>(node(), c + "comToggle5");
     btn_chongzhi = uifind::Ref<eng::Button>(node(), c + "comButton_chongzhi");
     btn_save = uifind::Ref<eng::Button>(node(), c + "comButton_save");
-    Bind(*btn_chongzhi, [this] { DoChongZhi(); });
-    Bind(*btn_save, [this] { DoSave(); });
+    uikit::Bind(*btn_chongzhi, [this] { DoChongZhi(); });
+    uikit::Bind(*btn_save, [this] { DoSave(); });
 }
 
 void Panel_GameSet::LoadPanel_GameSetMessage() {

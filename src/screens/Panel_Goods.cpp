@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/AudioManager.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
@@ -36,8 +37,7 @@ void Panel_Goods::LoadGoodsMessage(const Ref<Goods>& gObj_, const Ref<BuJian>& b
     if (!btn1) FindWidgets();
     showTitle->text = gObj && gObj->GSort == kBuJian ? "部件信息" : "物品信息";
     showContent->setCurrTextShow(GoodsManager::GetGoodsShowMsgByGoodsObj(gObj, bujianObj));
-    btn1->onClick.RemoveAllListeners();
-    btn1->onClick.AddListener([this] { DoTunShi(); });
+    uikit::Bind(*btn1, [this] { DoTunShi(); });
 }
 
 void Panel_Goods::DoTunShi() {

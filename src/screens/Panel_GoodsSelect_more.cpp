@@ -6,6 +6,7 @@
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comToggle.h"
 #include "engine/Button.h"
@@ -14,6 +15,7 @@
 #include "engine/Text.h"
 #include "engine/ui/ScrollRect.h"
 #include "progression/GoodsManager.h"
+#include "screens/BagPages.h"
 #include "screens/one_obj_prefab.h"
 
 namespace {
@@ -53,8 +55,7 @@ void Panel_GoodsSelect_more::LoadGoodsSelectMoreMessage(const List<Str>& goodsBa
 
     if (!btn_tijiao) FindAndBindWidgets();
     class_toggle->LoadToggleGroup_DanXuan(kQuick, [this](const std::string& way) { currSelectWay = way; });
-    btn_tijiao->onClick.RemoveAllListeners();
-    btn_tijiao->onClick.AddListener([this] { DoTiJiao(); });
+    uikit::Bind(*btn_tijiao, [this] { DoTiJiao(); });
 
     currIndex_search = 0;
     const int n = static_cast<int>(list_has.size());
@@ -77,21 +78,11 @@ void Panel_GoodsSelect_more::FindAndBindWidgets() {
 }
 
 void Panel_GoodsSelect_more::LoadGoodsPage() {
-    if (isLoading) return;
-    isLoading = true;
-    const std::size_t size = static_cast<std::size_t>(std::max(pageCount, 0));
-    const std::size_t from = static_cast<std::size_t>(std::max(currIndex_search, 0)) * size;
-    for (std::size_t i = from; i < from + size && i < list_has.size(); ++i)
-        ShowRow(*tran_content_down, list_has[i], list_has[i]->GCount);
-    isLoading = false;
+    LoadPage(*this, list_has.size(),
+             [this](std::size_t i) { ShowRow(*tran_content_down, list_has[i], list_has[i]->GCount); });
 }
 
-void Panel_GoodsSelect_more::OnScrollChanged(eng::Vec2 normalized) {
-    if (normalized.y > 0.f || currIndex_search >= totPage - 1) return;
-    ++currIndex_search;
-    isLoading = false;
-    LoadGoodsPage();
-}
+void Panel_GoodsSelect_more::OnScrollChanged(eng::Vec2 normalized) { LoadNextPageAtEnd(*this, normalized); }
 
 Ref<Goods> Panel_GoodsSelect_more::Entry(const std::string& gId) const {
     for (const auto& g : list_has)

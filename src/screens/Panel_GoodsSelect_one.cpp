@@ -5,6 +5,7 @@
 #include "content/BaseManager.h"
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
@@ -142,14 +143,12 @@ void Panel_GoodsSelect_one::AddRow(const Ref<Goods>& g, int getCount) {
     eng::Node& row = CreateGameObj_fromPool(kOneSelectPrefab, *tran_content);
     uifind::Need<eng::Text>(row, "comText").text = GoodsManager::GetGoodsShowNameByGoodsObj(g, true);
     auto& open = uifind::Need<eng::Button>(row, "");
-    open.onClick.RemoveAllListeners();
-    open.onClick.AddListener([this, g] {
+    uikit::Bind(open, [this, g] {
         AudioManager::PlayYinXiao(AudioManager::YinXiao::翻书, false);
         OpenAndGetFormClass<Panel_Goods>("Panel_Goods").LoadGoodsMessage(g, nullptr, nullptr);
     });
     auto& choose = uifind::Need<eng::Button>(row, "Image_doSelect");
-    choose.onClick.RemoveAllListeners();
-    choose.onClick.AddListener([this, g, getCount] { Choose(g, getCount); });
+    uikit::Bind(choose, [this, g, getCount] { Choose(g, getCount); });
 }
 
 void Panel_GoodsSelect_one::Choose(const Ref<Goods>& g, int getCount) {

@@ -1,6 +1,7 @@
 #include "screens/Panel_GoodsSuiCong.h"
 
 #include "core/AudioManager.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/UiKit.h"
 #include "core/ui/comScrollText.h"
@@ -26,8 +27,7 @@ void Panel_GoodsSuiCong::LoadSuiCongGoodsMesage(const Ref<Goods::Goods_SuiCong>&
         return;
     }
     show_content->setCurrTextShow(GoodsManager::GetGoods_SuiCongShowMsg(currObj));
-    btn_1->onClick.RemoveAllListeners();
-    btn_1->onClick.AddListener([this] { DoCuiHui(); });
+    uikit::Bind(*btn_1, [this] { DoCuiHui(); });
 }
 
 void Panel_GoodsSuiCong::DoCuiHui() {

@@ -3,6 +3,7 @@
 #include "content/GuaiWuManager.h"
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
@@ -15,11 +16,6 @@
 #include "screens/Panel_GoodsSuiCong.h"
 
 namespace {
-
-void Bind(eng::Button& b, std::function<void()> action) {
-    b.onClick.RemoveAllListeners();
-    b.onClick.AddListener(std::move(action));
-}
 
 Ref<Goods> FirstInBag(const std::string& category, const std::string& baseName) {
     const auto found = GoodsManager::GetGoodsListByTiaoJian(0, category, baseName);
@@ -73,8 +69,8 @@ void Panel_GuaiWu::LoadSlots() {
     currS_wuqi = GoodsManager::GetGoods_SuiCongByGuaiWuId(currGuaiWu->Id, "武器");
     text_btn_huju->text = currS_huju ? GoodsManager::GetGoods_SuiCongShowName(currS_huju) : "<color=#4F4F4F>护具</color>";
     text_btn_wuqi->text = currS_wuqi ? GoodsManager::GetGoods_SuiCongShowName(currS_wuqi) : "<color=#4F4F4F>武器</color>";
-    Bind(*btn_huju, [this] { DoSlot("护具"); });
-    Bind(*btn_wuqi, [this] { DoSlot("武器"); });
+    uikit::Bind(*btn_huju, [this] { DoSlot("护具"); });
+    uikit::Bind(*btn_wuqi, [this] { DoSlot("武器"); });
 }
 
 void Panel_GuaiWu::LoadButtons() {
@@ -96,11 +92,11 @@ void Panel_GuaiWu::LoadButtons() {
         const char* caption = !running ? kKaiQi : (allDone || goods_qiZha) ? kTiJiao : kXinXi;
         uifind::Need<eng::Text>(*tran_ben2, "Text").text = caption;
     }
-    Bind(uifind::Need<eng::Button>(*tran_btn1, ""), [this] { DoWeiYang(); });
-    Bind(uifind::Need<eng::Button>(*tran_ben2, ""), [this] { DoShiLian(); });
-    Bind(uifind::Need<eng::Button>(*tran_btn3, ""), [this] { DoLiLian(); });
-    Bind(uifind::Need<eng::Button>(*tran_btn4, ""), [this] { DoDuiHuan(); });
-    Bind(uifind::Need<eng::Button>(*tran_btn5, ""), [this] { DoHuiGui(); });
+    uikit::Bind(uifind::Need<eng::Button>(*tran_btn1, ""), [this] { DoWeiYang(); });
+    uikit::Bind(uifind::Need<eng::Button>(*tran_ben2, ""), [this] { DoShiLian(); });
+    uikit::Bind(uifind::Need<eng::Button>(*tran_btn3, ""), [this] { DoLiLian(); });
+    uikit::Bind(uifind::Need<eng::Button>(*tran_btn4, ""), [this] { DoDuiHuan(); });
+    uikit::Bind(uifind::Need<eng::Button>(*tran_btn5, ""), [this] { DoHuiGui(); });
 }
 
 void Panel_GuaiWu::Reload() {

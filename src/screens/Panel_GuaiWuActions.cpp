@@ -15,6 +15,7 @@
 #include "progression/GoodsManager.h"
 #include "progression/UserManager.h"
 #include "runs/LiLianLaunch.h"
+#include "screens/BagEntry.h"
 #include "screens/Panel_GoodsSelect_more.h"
 #include "screens/Panel_GuaiWu.h"
 #include "screens/Panel_LiLianDuiHuan.h"
@@ -32,13 +33,6 @@ constexpr std::array<Food, 4> kFoods = {{{"白色装备", 1}, {"绿色装备", 2
 constexpr std::array<const char*, 14> kBossPool = {
     "瑟莱德丝公主", "摩弗拉斯", "达格兰索瑞森大帝", "维姆萨拉克", "黑暗院长加丁", "巴纳扎尔", "瑞文戴尔男爵",
     "伊莫塔尔", "荒野变形者奥兹恩", "戈多克大王", "乌克兹·沙顶", "寒冰之王亚门纳尔", "阿扎达斯", "莫格莱尼"};
-
-Ref<Goods> BagEntry(const std::string& gId) {
-    if (const auto& bag = CunDangManager::currGoodsList)
-        for (const auto& g : *bag)
-            if (g && g->GId == gId) return g;
-    return nullptr;
-}
 
 void Dazao() { AudioManager::PlayYinXiao(AudioManager::YinXiao::打造, false); }
 

@@ -32,6 +32,6 @@ eng::Node& BuildPanel_GuaiWu(eng::Node& canvas) {
     uikit::ButtonNode(content, "comButton3", 360.f, kRow, kW, kH, "<color=blue>历 练</color>", 42);
     uikit::ButtonNode(content, "comButton4", 680.f, kRow, kW, kH, "<color=#5B00AE>历练币兑换</color>", 42);
     lilian::DialogClose(content);
-    eng::Node& root = *content.parent()->parent();
+    eng::Node& root = uikit::FormRoot(content);
     return uikit::HiddenWith<Panel_GuaiWu>(root);
 }

@@ -7,6 +7,7 @@
 
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -81,8 +82,7 @@ void Panel_JuQing::LoadJuQing(const Ref<JuQing>& juQingObj_, std::function<void(
     callBack = std::move(callBack_);
     text_showTitle->text = showTitle.empty() ? "剧情" : showTitle;
     auto& tap = uifind::Need<eng::Button>(node(), "");
-    tap.onClick.RemoveAllListeners();
-    tap.onClick.AddListener([this] { OnClickPanel(); });
+    uikit::Bind(tap, [this] { OnClickPanel(); });
     ReadOneDuiHua();
 }
 

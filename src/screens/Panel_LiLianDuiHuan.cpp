@@ -4,6 +4,7 @@
 
 #include "content/GuaiWuManager.h"
 #include "core/AudioManager.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
@@ -16,11 +17,6 @@
 #include "screens/Image_skillSelect.h"
 
 namespace {
-
-void Bind(eng::Button& b, std::function<void()> action) {
-    b.onClick.RemoveAllListeners();
-    b.onClick.AddListener(std::move(action));
-}
 
 int RaisedOf(const User::UGuaiWuModel& gm, const std::string& key) {
     for (const auto& t : *gm.GShuXingUpList)
@@ -75,8 +71,8 @@ void Panel_LiLianDuiHuan::LoadDuiHuanMessage(const Ref<User::UGuaiWuModel>& curr
         return;
     }
     text_show->setCurrTextShow(GetDuiHuanShowText(*currGM));
-    Bind(*btn_tiSheng, [this] { DoTiSheng(); });
-    Bind(*btn_duiHuan, [this] { DoDuiHuanSkill(); });
+    uikit::Bind(*btn_tiSheng, [this] { DoTiSheng(); });
+    uikit::Bind(*btn_duiHuan, [this] { DoDuiHuanSkill(); });
 }
 
 void Panel_LiLianDuiHuan::DoTiSheng() {
@@ -117,7 +113,7 @@ void Panel_LiLianDuiHuan::ShowOffers(const List<Ref<User::UTiShengValue>>& offer
         const Ref<User::UTiShengValue> offer = offers->at(static_cast<std::size_t>(i - 1));
         uifind::Need<eng::Text>(row, "comText").text =
             offer->TSort + "提升 <color=blue>" + std::to_string(offer->TValue) + "</color> 点";
-        Bind(uifind::Need<eng::Button>(row, ""), [this, offer] { TakeOffer(offer); });
+        uikit::Bind(uifind::Need<eng::Button>(row, ""), [this, offer] { TakeOffer(offer); });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "screens/Panel_Map.h"
 
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
@@ -14,11 +15,6 @@ namespace {
 // Button groups under "Canvas/Image_content".
 constexpr const char* kMapGroup = "Image_maps";
 constexpr const char* kHelpGroup = "Image_btns";
-
-void Bind(eng::Button& b, std::function<void()> action) {
-    b.onClick.RemoveAllListeners();
-    b.onClick.AddListener(std::move(action));
-}
 
 std::string LinksText(const Map& m) {
     std::string out;
@@ -57,12 +53,14 @@ void Panel_Map::FindWidgets() {
     const eng::Node& maps = uifind::NodeAt(c, kMapGroup);
     for (int i = 0; i < kMapCount; ++i) {
         const std::string name = MapNames()[static_cast<std::size_t>(i)];
-        Bind(uifind::Need<eng::Button>(maps, "one_map_btn" + std::to_string(i + 1)), [this, name] { loadMsg(name); });
+        uikit::Bind(uifind::Need<eng::Button>(maps, "one_map_btn" + std::to_string(i + 1)),
+                    [this, name] { loadMsg(name); });
     }
     const eng::Node& help = uifind::NodeAt(c, kHelpGroup);
     for (int i = 0; i < kHelpCount; ++i) {
         const std::string title = HelpTitles()[static_cast<std::size_t>(i)];
-        Bind(uifind::Need<eng::Button>(help, "Image_btn" + std::to_string(i + 1)), [this, title] { loadOtherMsg(title); });
+        uikit::Bind(uifind::Need<eng::Button>(help, "Image_btn" + std::to_string(i + 1)),
+                    [this, title] { loadOtherMsg(title); });
     }
 }
 
@@ -90,7 +88,7 @@ void Panel_Map::ShowBox(const std::string& title, const std::string& text) {
     box->SetActive(true);
     uifind::Need<eng::Text>(*box, "showTitle").text = title;
     eng::NodeRef self(*box);
-    Bind(uifind::Need<eng::Button>(*box, "Image_close"), [self] {
+    uikit::Bind(uifind::Need<eng::Button>(*box, "Image_close"), [self] {
         if (eng::Node* n = self.get()) n->SetActive(false);
     });
     uifind::Need<comScrollText>(*box, "comScrollText").setCurrTextShow(text);

@@ -6,6 +6,7 @@
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "core/GameMath.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comButtonGroup.h"
 #include "core/ui/comScrollText.h"
@@ -20,11 +21,6 @@
 #include "screens/one_bujian_prefab.h"
 
 namespace {
-
-void Bind(eng::Button& b, std::function<void()> action) {
-    b.onClick.RemoveAllListeners();
-    b.onClick.AddListener(std::move(action));
-}
 
 eng::Button& ButtonOn(eng::Node& n) {
     eng::Button* b = n.GetComponent<eng::Button>();
@@ -86,7 +82,7 @@ void Panel_MyMessage::AddBuJianRow(const std::string& bType) {
     uifind::Need<eng::Text>(row, "Text_up").text = up;
     uifind::Need<eng::Text>(row, "Text_down").text =
         fused ? BuJianManager::GetBuJianShowNameByBuJianObj(fused) : "<color=#5B5B5B>未融合</color>";
-    Bind(ButtonOn(row), [this, bType] {
+    uikit::Bind(ButtonOn(row), [this, bType] {
         AudioManager::PlayYinXiao(AudioManager::YinXiao::翻书, false);
         OpenAndGetFormClass<Panel_BuJianEdit>("Panel_BuJianEdit").LoadBuJianMessage(bType, [this] { OnEdited(); });
     });
@@ -110,7 +106,7 @@ void Panel_MyMessage::LoadTiShengButton() {
                 break;
             }
     tran_btn_tiShengNengLi->SetActive(first != nullptr);
-    if (first) Bind(ButtonOn(*tran_btn_tiShengNengLi), [this, first] { DoTiShengNengLi(first); });
+    if (first) uikit::Bind(ButtonOn(*tran_btn_tiShengNengLi), [this, first] { DoTiShengNengLi(first); });
 }
 
 void Panel_MyMessage::DoTiShengNengLi(const Ref<Goods>& shuiJing) {

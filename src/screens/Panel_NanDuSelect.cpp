@@ -1,5 +1,6 @@
 #include "screens/Panel_NanDuSelect.h"
 
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/UiKit.h"
 #include "engine/Button.h"
@@ -17,8 +18,7 @@ void Panel_NanDuSelect::LoadNanDuXuanZeMessage(std::function<void(int)> callback
     }
     int nanDu = 1;
     for (eng::Button* b : {btn1.get(), btn2.get(), btn3.get()}) {
-        b->onClick.RemoveAllListeners();
-        b->onClick.AddListener([this, callback, nanDu] {
+        uikit::Bind(*b, [this, callback, nanDu] {
             if (callback) callback(nanDu);
             node().SetActive(false);
         });
@@ -33,6 +33,6 @@ eng::Node& BuildPanel_NanDuSelect(eng::Node& canvas) {
     for (int i = 0; i < 3; ++i)
         uikit::ButtonNode(content, "comButton" + std::to_string(i + 1), 80.f, 150.f + i * 190.f, 640.f, 150.f, captions[i], 40);
     lilian::DialogClose(content);
-    eng::Node& root = *content.parent()->parent();
+    eng::Node& root = uikit::FormRoot(content);
     return uikit::HiddenWith<Panel_NanDuSelect>(root);
 }

@@ -6,6 +6,7 @@
 #include "content/BaseManager.h"
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
+#include "core/ui/Bind.h"
 #include "core/ui/Panel_GetInputMsg.h"
 #include "core/ui/UiFind.h"
 #include "engine/Button.h"
@@ -15,6 +16,7 @@
 #include "progression/GoodsManager.h"
 #include "progression/QiHunManager.h"
 #include "progression/UserManager.h"
+#include "screens/BagEntry.h"
 #include "screens/QiHunDialogs.h"
 
 namespace {
@@ -24,11 +26,6 @@ constexpr int kZhuHunHunLi = 100;
 constexpr long long kSuiCongRate = 60;
 
 void Play(AudioManager::YinXiao y) { AudioManager::PlayYinXiao(y, false); }
-
-void Bind(eng::Button& b, std::function<void()> action) {
-    b.onClick.RemoveAllListeners();
-    b.onClick.AddListener(std::move(action));
-}
 
 // Shows "value / max" on a show-only bar and its label.
 void ShowBar(eng::Slider& bar, eng::Text& label, int value, int max) {
@@ -55,13 +52,6 @@ List<Str> YangHunKinds() {
     return names;
 }
 
-Ref<Goods> BagEntry(const std::string& gId) {
-    if (const auto& bag = CunDangManager::currGoodsList)
-        for (const auto& g : *bag)
-            if (g && g->GId == gId) return g;
-    return nullptr;
-}
-
 }  // namespace
 
 void Panel_QiHun::FindWidgets() {
@@ -72,8 +62,8 @@ void Panel_QiHun::FindWidgets() {
     tran_content = eng::NodeRef(uifind::NodeAt(c, "Scroll View_qihun/Viewport/Content"));
     btn_yanhun = uifind::Ref<eng::Button>(c, "Image_btn/comButton_yanghun");
     btn_zhuhun = uifind::Ref<eng::Button>(c, "Image_btn/comButton_zhuhun");
-    Bind(*btn_yanhun, [this] { DoYangHun(); });
-    Bind(*btn_zhuhun, [this] { DoZhuHun(); });
+    uikit::Bind(*btn_yanhun, [this] { DoYangHun(); });
+    uikit::Bind(*btn_zhuhun, [this] { DoZhuHun(); });
 }
 
 void Panel_QiHun::LoadQiHunListMsg() {
@@ -107,7 +97,7 @@ void Panel_QiHun::AddRow(const Ref<QiHun>& qiHun) {
     const int slots = qiHun->QBuJianList ? static_cast<int>(qiHun->QBuJianList->size()) : 0;
     ShowBar(uifind::Need<eng::Slider>(row, "comSlider_onlyshow"),
             uifind::Need<eng::Text>(row, "comSlider_onlyshow/comText"), JiHuoCount(*qiHun), slots);
-    Bind(uifind::Need<eng::Button>(row, ""), [this, qiHun] {
+    uikit::Bind(uifind::Need<eng::Button>(row, ""), [this, qiHun] {
         Play(AudioManager::YinXiao::翻书);
         OpenAndGetFormClass<Panel_QiHunOne>("Panel_QiHunOne").LoadQiHunOneMessage(qiHun, [this] { LoadQiHunListMsg(); });
     });

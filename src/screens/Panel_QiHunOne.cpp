@@ -3,6 +3,7 @@
 #include "content/BaseManager.h"
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
+#include "core/ui/Bind.h"
 #include "core/ui/Panel_GetInputMsg.h"
 #include "core/ui/UiFind.h"
 #include "engine/Button.h"
@@ -24,9 +25,7 @@ constexpr int kNengLiChoices = 4;
 void Play(AudioManager::YinXiao y) { AudioManager::PlayYinXiao(y, false); }
 
 void Bind(eng::Node& n, std::function<void()> action) {
-    eng::Button& b = uifind::Need<eng::Button>(n, "");
-    b.onClick.RemoveAllListeners();
-    b.onClick.AddListener(std::move(action));
+    uikit::Bind(uifind::Need<eng::Button>(n, ""), std::move(action));
 }
 
 bool IsJieSuo(const std::string& bType) {

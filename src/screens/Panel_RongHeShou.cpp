@@ -2,6 +2,7 @@
 
 #include "content/GuaiWuManager.h"
 #include "core/CunDangManager.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
@@ -69,8 +70,7 @@ void Panel_RongHeShou::AddRow(const std::string& bType) {
     uifind::Need<eng::Text>(row, "Text_up").text = UpText(bType);
     uifind::Need<eng::Text>(row, "Text_down").text = DownText(bType);
     eng::Button& b = uifind::Need<eng::Button>(row, "");
-    b.onClick.RemoveAllListeners();
-    b.onClick.AddListener([this, bType] {
+    uikit::Bind(b, [this, bType] {
         auto& screen = OpenAndGetFormClass<Panel_RongHeShouJiHuo>("Panel_RongHeShouJiHuo");
         // The skill screen reloads this one after a choice, keeping the opener's refresh.
         screen.LoadRongHeShouJiHuoMessage(bType, [this] { LoadRongHeShouMessage(callback); });

@@ -5,6 +5,7 @@
 #include "content/GuaiWuManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
@@ -13,6 +14,7 @@
 #include "engine/Text.h"
 #include "progression/GoodsManager.h"
 #include "progression/UserManager.h"
+#include "screens/BagEntry.h"
 #include "screens/Panel_RongHeShou.h"
 #include "screens/RongHeShouShared.h"
 
@@ -38,10 +40,8 @@ std::string NeedLine(const char* shown, int need, int have) {
 }
 
 bool StillHeld(const std::string& gId, int need) {
-    if (const auto& bag = CunDangManager::currGoodsList)
-        for (const auto& g : *bag)
-            if (g && g->GId == gId) return g->GCount >= need;
-    return false;
+    const Ref<Goods> g = BagEntry(gId);
+    return g && g->GCount >= need;
 }
 
 }  // namespace
@@ -66,8 +66,7 @@ void Panel_RongHeShouJiHuo::LoadRongHeShouJiHuoMessage(const std::string& bType_
     skillList = NewList<Ref<User::URongHeShouBuJianModel>>();
     LoadCaiLiaoMessage();
     LoadSkillList();
-    btn_shuaxin->onClick.RemoveAllListeners();
-    btn_shuaxin->onClick.AddListener([this] { DoShuaXin(); });
+    uikit::Bind(*btn_shuaxin, [this] { DoShuaXin(); });
 }
 
 void Panel_RongHeShouJiHuo::LoadCaiLiaoMessage() {
@@ -107,8 +106,7 @@ void Panel_RongHeShouJiHuo::LoadSkillList() {
         uifind::Need<eng::Text>(row, "comText").text = std::string("<color=") + colour + ">" + skill->SkillType +
                                                        "</color>：<color=#A23400>" + skill->SkillName + "</color>";
         eng::Button& choose = uifind::Need<eng::Button>(row, "Image_doSelect");
-        choose.onClick.RemoveAllListeners();
-        choose.onClick.AddListener([this, skill] { DoSelect(skill); });
+        uikit::Bind(choose, [this, skill] { DoSelect(skill); });
     }
 }
 

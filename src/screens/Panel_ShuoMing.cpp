@@ -5,6 +5,7 @@
 #include <exception>
 #include <utility>
 
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -46,8 +47,7 @@ void Panel_ShuoMing::Awake() {
     }
     // The whole overlay is the tap target.
     if (eng::Button* tap = node().GetComponent<eng::Button>()) {
-        tap->onClick.RemoveAllListeners();
-        tap->onClick.AddListener([this] { OnTap(); });
+        uikit::Bind(*tap, [this] { OnTap(); });
     }
     LoadShow();
     StartShowText();

@@ -8,6 +8,7 @@
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
+#include "core/ui/Bind.h"
 #include "core/ui/Panel_GetInputMsg.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comButtonGroup.h"
@@ -25,11 +26,6 @@ namespace {
 
 constexpr const char* kDaNao = "大脑";
 constexpr std::array<std::string_view, 5> kOwnFamilies = {"野兽", "亡灵", "龙类", "鱼人", "元素"};
-
-void Bind(eng::Button& b, std::function<void()> action) {
-    b.onClick.RemoveAllListeners();
-    b.onClick.AddListener(std::move(action));
-}
 
 void Click() { AudioManager::PlayYinXiao(AudioManager::YinXiao::点击, false); }
 
@@ -75,8 +71,8 @@ void Panel_SuiCongList::LoadSuiCongMessage(std::function<void()> callback_) {
         currSelectBtnName2 = caption;
         LoadSuiCongListByFangAn();
     });
-    Bind(*btn_changeName, [this] { DoChangeName(); });
-    Bind(*btn_select, [this] { DoSelectFangAn(); });
+    uikit::Bind(*btn_changeName, [this] { DoChangeName(); });
+    uikit::Bind(*btn_select, [this] { DoSelectFangAn(); });
     LoadCurrDaNaoMessage();
     LoadSuiCongListByFangAn();
 }
@@ -149,16 +145,16 @@ void Panel_SuiCongList::AddRow(const Ref<User::UGuaiWuModel>& follower) {
     shouFu.SetActive(!paiYi && (currBuJianObj || follower->IsChuZhan));
     uifind::Need<eng::Text>(shouFu, "comText").text =
         follower->IsChuZhan ? "<color=red>休息</color>" : "<color=blue>出战</color>";
-    Bind(uifind::Need<eng::Button>(shouFu, ""), [this, follower] {
+    uikit::Bind(uifind::Need<eng::Button>(shouFu, ""), [this, follower] {
         if (follower->IsChuZhan) DoXiuXi(follower);
         else DoChuZhan(follower);
     });
 
     eng::Node& fangQi = uifind::NodeAt(row, "Image_fangqi");
     fangQi.SetActive(!follower->IsChuZhan);
-    Bind(uifind::Need<eng::Button>(fangQi, ""), [this, follower] { DoFangQi(follower); });
+    uikit::Bind(uifind::Need<eng::Button>(fangQi, ""), [this, follower] { DoFangQi(follower); });
 
-    Bind(uifind::Need<eng::Button>(row, ""), [this, follower] { OpenDetail(follower); });
+    uikit::Bind(uifind::Need<eng::Button>(row, ""), [this, follower] { OpenDetail(follower); });
 }
 
 void Panel_SuiCongList::OpenDetail(const Ref<User::UGuaiWuModel>& follower) {

@@ -8,6 +8,7 @@
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/UiKit.h"
 #include "core/ui/comScrollText.h"
@@ -100,10 +101,8 @@ void Panel_SureGoodsNeedForm::LoadGoodsNeedsMessage(const List<Ref<Goods>>& list
     for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
     text_show->setCurrTextShow(text);
 
-    btn_sure->onClick.RemoveAllListeners();
-    btn_sure->onClick.AddListener([this, pay] { Confirm(pay); });
-    btn_canel->onClick.RemoveAllListeners();
-    btn_canel->onClick.AddListener([this] {
+    uikit::Bind(*btn_sure, [this, pay] { Confirm(pay); });
+    uikit::Bind(*btn_canel, [this] {
         AudioManager::PlayYinXiao(AudioManager::YinXiao::翻书, false);
         node().SetActive(false);
     });

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/UiKit.h"
 #include "core/ui/comScrollText.h"
@@ -17,8 +18,7 @@ void Panel_TiJiaoCaiLiao::FindWidgets() {
     text_content = uifind::Ref<comScrollText>(c, "comScrollText");
     btn_tijiao = uifind::Ref<eng::Button>(c, "comButton2");
     auto& close = uifind::Need<eng::Button>(c, "comButton1");
-    close.onClick.RemoveAllListeners();
-    close.onClick.AddListener([this] { node().SetActive(false); });
+    uikit::Bind(close, [this] { node().SetActive(false); });
 }
 
 void Panel_TiJiaoCaiLiao::LoadTiJiaoCaiLiaoMessage(const IntDict& dic_need, std::function<void()> callback,
@@ -26,8 +26,7 @@ void Panel_TiJiaoCaiLiao::LoadTiJiaoCaiLiaoMessage(const IntDict& dic_need, std:
     isHas = true;
     dic_del = NewDict<int>();
     if (!btn_tijiao) FindWidgets();
-    btn_tijiao->onClick.RemoveAllListeners();
-    btn_tijiao->onClick.AddListener([this, cb = std::move(callback)] { TiJiao(cb); });
+    uikit::Bind(*btn_tijiao, [this, cb = std::move(callback)] { TiJiao(cb); });
     text_title->text = currTitle;
 
     std::string text;

@@ -1,6 +1,7 @@
 #include "screens/Panel_WorkList.h"
 
 #include "core/AudioManager.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comButtonGroup.h"
 #include "core/ui/comScrollText.h"
@@ -14,11 +15,6 @@ namespace {
 
 constexpr const char* kNoSelection = "<color=#5B5B5B>没选中任何任务</color>";
 
-void Bind(eng::Button& b, std::function<void()> action) {
-    b.onClick.RemoveAllListeners();
-    b.onClick.AddListener(std::move(action));
-}
-
 bool SameWork(const Ref<Work>& a, const Ref<Work>& b) { return a && b && a->Id == b->Id; }
 
 }  // namespace
@@ -29,7 +25,7 @@ void Panel_WorkList::FindWidgets() {
     tran_content = eng::NodeRef(uifind::NodeAt(c, "Scroll View/Viewport/Content"));
     class_showOneWork = uifind::Ref<comScrollText>(c, "Image_oneWork/comScrollText");
     tran_btnTiJiao = eng::NodeRef(uifind::NodeAt(c, "Image_oneWork/comButton"));
-    Bind(uifind::Need<eng::Button>(c, "Image_oneWork/comButton"), [this] { DoTiJiao(); });
+    uikit::Bind(uifind::Need<eng::Button>(c, "Image_oneWork/comButton"), [this] { DoTiJiao(); });
     // The tabs keep their own choice across openings; only the filter is reset each time.
     class_btnGroup->LoadButtonGroup([this](const std::string& caption) {
         currSelectBtnName = caption;
@@ -76,7 +72,7 @@ void Panel_WorkList::LoadOneWorkSimple(const Ref<Work>& currWork) {
         WorkManager::GetOneWorkSimpleShow(currWork, SameWork(currWork, currSelectWork));
     eng::Button* btn = row.GetComponent<eng::Button>();
     if (!btn) return;
-    Bind(*btn, [this, currWork] {
+    uikit::Bind(*btn, [this, currWork] {
         AudioManager::PlayYinXiao(AudioManager::YinXiao::点击, false);
         currSelectWork = currWork;
         LoadAllWorkSimpleList();

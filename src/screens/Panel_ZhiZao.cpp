@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comButtonGroup.h"
 #include "core/ui/comScrollText.h"
@@ -19,11 +20,6 @@ namespace {
 
 constexpr const char* kHui = "#5B5B5B";
 constexpr const char* kLv = "#006030";
-
-void Bind(eng::Button& b, std::function<void()> action) {
-    b.onClick.RemoveAllListeners();
-    b.onClick.AddListener(std::move(action));
-}
 
 int UserLevel() { return CunDangManager::currUserObj ? CunDangManager::currUserObj->ULevel : 0; }
 int UserNengLiang() { return CunDangManager::currUserObj ? CunDangManager::currUserObj->UNengLiang_curr : 0; }
@@ -96,7 +92,7 @@ void Panel_ZhiZao::AddPeiFangRow(const Goods::Goods_ZhiZao& peiFang, int userLev
     const char* c1 = name == currSelectPeiFangName ? "red" : kHui;
     uifind::Need<eng::Text>(row, "comText").text =
         Colored(c1, name) + " " + Colored(GetPeiFangLevelColor(peiFang.GLevel, userLevel), "L" + std::to_string(peiFang.GLevel));
-    Bind(uifind::Need<eng::Button>(row, ""), [this, name] {
+    uikit::Bind(uifind::Need<eng::Button>(row, ""), [this, name] {
         AudioManager::PlayYinXiao(AudioManager::YinXiao::点击, false);
         currSelectPeiFangName = name;
         LoadPeiFangList();
@@ -150,11 +146,11 @@ std::string Panel_ZhiZao::MaterialLine(const std::string& kind, int count, int u
 void Panel_ZhiZao::ShowButtons() {
     if (canZhiZao) {
         tran_btn_1->SetActive(true);
-        Bind(uifind::Need<eng::Button>(*tran_btn_1, ""), [this] { DoZhiZao(); });
+        uikit::Bind(uifind::Need<eng::Button>(*tran_btn_1, ""), [this] { DoZhiZao(); });
     }
     if (currSelectBtnName == kZhuangBei) {
         tran_btn_2->SetActive(true);
-        Bind(uifind::Need<eng::Button>(*tran_btn_2, ""), [this] { DoFenJie(); });
+        uikit::Bind(uifind::Need<eng::Button>(*tran_btn_2, ""), [this] { DoFenJie(); });
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
 #include "progression/GoodsManager.h"
+#include "screens/BagEntry.h"
 #include "screens/Panel_ZhiZao.h"
 
 namespace {
@@ -44,13 +45,6 @@ struct PinZhiBonus {
 constexpr std::array<PinZhiBonus, 3> kPinZhiBonus = {{{"绿色装备", 70}, {"蓝色装备", 120}, {"紫色装备", 220}}};
 constexpr int kOtherBonus = 20;
 constexpr int kJingHuaCost = 50;
-
-Ref<Goods> BagEntryById(const std::string& gId) {
-    if (const auto& bag = CunDangManager::currGoodsList)
-        for (const auto& g : *bag)
-            if (g && g->GId == gId) return g;
-    return nullptr;
-}
 
 // Adds one essence of that kind to the winnings, keeping the order in which kinds were first won.
 void AddJingHua(List<Ref<Goods>>& won, const std::string& kind) {
@@ -122,7 +116,7 @@ void Panel_ZhiZao::FenJieGoods(const IntDict& dic_select) {
     if (!dic_select) return;
     auto won = NewList<Ref<Goods>>();
     for (const auto& [gId, count] : *dic_select) {
-        const Ref<Goods> g = BagEntryById(gId);
+        const Ref<Goods> g = BagEntry(gId);
         if (!g) continue;
         // The picker never offers more than a stack holds; a larger count must not pay more.
         const int n = std::clamp(count, 0, std::max(g->GCount, 0));

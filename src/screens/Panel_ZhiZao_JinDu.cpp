@@ -1,5 +1,6 @@
 #include "screens/Panel_ZhiZao_JinDu.h"
 
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
@@ -10,8 +11,7 @@ void Panel_ZhiZao_JinDu::FindWidgets() {
     text_show = uifind::Ref<eng::Text>(node(), "comText");
     currSlider = uifind::Ref<eng::Slider>(node(), "comSlider_onlyshow");
     btn_close = uifind::Ref<eng::Button>(node(), "Image_close");
-    btn_close->onClick.RemoveAllListeners();
-    btn_close->onClick.AddListener([this] { node().SetActive(false); });
+    uikit::Bind(*btn_close, [this] { node().SetActive(false); });
 }
 
 void Panel_ZhiZao_JinDu::LoadJinDuMessage(const std::string& currShowName, std::function<void()> callback_) {

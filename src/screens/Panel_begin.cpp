@@ -5,6 +5,7 @@
 #include "content/BaseManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -16,11 +17,6 @@
 namespace {
 
 constexpr std::array<const char*, Panel_begin::kSlotCount> kSlotNumbers = {"一", "二", "三", "四", "五"};
-
-void Bind(eng::Button& b, std::function<void()> action) {
-    b.onClick.RemoveAllListeners();
-    b.onClick.AddListener(std::move(action));
-}
 
 }  // namespace
 
@@ -46,16 +42,16 @@ void Panel_begin::FindWidgets() {
         *SlotButton(i) = uifind::Ref<eng::Button>(node(), slot + "/comButton");
         *SlotText(i) = uifind::Ref<eng::Text>(node(), slot + "/comText");
         const std::string name = "cundang" + std::to_string(i);
-        Bind(**SlotButton(i), [this, name] { DoBeginCunDang(name); });
+        uikit::Bind(**SlotButton(i), [this, name] { DoBeginCunDang(name); });
     }
     btn_tuichu = uifind::Ref<eng::Button>(node(), "Image_content/comButton_tuichu");
     btn_banben = uifind::Ref<eng::Button>(node(), "Image_content/showBanHao");
     btn_about = uifind::Ref<eng::Button>(node(), "Image_content/showGongZuoShi");
     btn_yinSiZhengZe = uifind::Ref<eng::Button>(node(), "Image_content/showYinSiZhengCe");
-    Bind(*btn_tuichu, [] { MyTool::QuitGame(); });
-    Bind(*btn_banben, [this] { OpenAndGetForm("Panel_edition"); });
-    Bind(*btn_about, [this] { OpenAndGetForm("Panel_about"); });
-    Bind(*btn_yinSiZhengZe, [this] { OpenAndGetForm("Panel_yinSiZhengCe"); });
+    uikit::Bind(*btn_tuichu, [] { MyTool::QuitGame(); });
+    uikit::Bind(*btn_banben, [this] { OpenAndGetForm("Panel_edition"); });
+    uikit::Bind(*btn_about, [this] { OpenAndGetForm("Panel_about"); });
+    uikit::Bind(*btn_yinSiZhengZe, [this] { OpenAndGetForm("Panel_yinSiZhengCe"); });
 }
 
 void Panel_begin::ShowSummaries() {

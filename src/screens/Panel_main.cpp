@@ -5,6 +5,7 @@
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
@@ -58,15 +59,12 @@ void Panel_main::FindAndBindWidgets() {
     tran_content_yaosu = eng::NodeRef(uifind::NodeAt(area, "Scroll View_YaoSu/Viewport/Content"));
     class_showMessage = uifind::Ref<comScrollText>(c, "Image_XinXi/comScrollText");
 
-    me_btn->onClick.RemoveAllListeners();
-    me_btn->onClick.AddListener([this] { OpenMyMessage(); });
-    btn_changeView->onClick.RemoveAllListeners();
-    btn_changeView->onClick.AddListener([this] {
+    uikit::Bind(*me_btn, [this] { OpenMyMessage(); });
+    uikit::Bind(*btn_changeView, [this] {
         AudioManager::PlayYinXiao(AudioManager::YinXiao::点击, false);
         ChangeView();
     });
-    btn_beginChuanSong->onClick.RemoveAllListeners();
-    btn_beginChuanSong->onClick.AddListener([this] { OpenChuanSong(); });
+    uikit::Bind(*btn_beginChuanSong, [this] { OpenChuanSong(); });
 }
 
 void Panel_main::ChangeView() {

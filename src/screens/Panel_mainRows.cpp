@@ -1,5 +1,6 @@
 #include "screens/Panel_mainRows.h"
 
+#include "core/ui/Bind.h"
 #include "engine/Button.h"
 #include "engine/Text.h"
 
@@ -30,10 +31,7 @@ void SetLabel(eng::Node& row, const std::string& label, int size) {
 }
 
 void Bind(eng::Node& row, std::function<void()> onClick) {
-    auto* b = row.GetComponent<eng::Button>();
-    if (!b) return;
-    b->onClick.RemoveAllListeners();
-    b->onClick.AddListener(std::move(onClick));
+    if (auto* b = row.GetComponent<eng::Button>()) uikit::Bind(*b, std::move(onClick));
 }
 
 }  // namespace mainrows

@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
@@ -54,8 +55,7 @@ void Panel_move::LoadMoveMessage(const Ref<Map::QuYu>& quQuObj, MoveHub class_ma
                                      std::to_string(val_NengLiangXiaoHao) + "</color>点能量" +
                                      "\n信息：<color=#6C6C6C>" + movehub::TanSuoNames(*quQuObj, false) + "</color>");
     LoadJinDu();
-    btn_chufa->onClick.RemoveAllListeners();
-    btn_chufa->onClick.AddListener([this] { DoChuFa(); });
+    uikit::Bind(*btn_chufa, [this] { DoChuFa(); });
 }
 
 void Panel_move::LoadJinDu() {

@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/BaseFormBehaviour.h"
 #include "core/CunDangManager.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
@@ -41,8 +42,7 @@ void AddXuanZeRow(BaseFormBehaviour& screen, eng::Node& content, const std::stri
     // A pooled row may still carry another screen's actions.
     if (auto* whole = row.GetComponent<eng::Button>()) whole->onClick.RemoveAllListeners();
     eng::Button& b = uifind::Need<eng::Button>(row, "Image_doSelect");
-    b.onClick.RemoveAllListeners();
-    b.onClick.AddListener(std::move(choose));
+    uikit::Bind(b, std::move(choose));
 }
 
 void JuJue(BaseFormBehaviour& screen, const std::string& text, bool withSound) {

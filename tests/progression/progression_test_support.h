@@ -70,6 +70,15 @@ inline Ref<User> NewLevel6User() {
     return user;
 }
 
+// A new record raised to that level, with the sound effects at volume 5 so a screen's sounds play.
+inline Ref<User> PlayerWithSounds(int level) {
+    Ref<User> user = NewLevel6User();
+    user->ULevel = level;
+    user->UGameSetObj = New<User::UGameSet>();
+    user->UGameSetObj->Vol_yinxiao = 5;
+    return user;
+}
+
 // Slot "cundang1" of a fresh data folder made current, with a new level-6 record in memory (no
 // file written yet), an empty but read bag, gear list, roster and part list, and the catalogue:
 // where the fixtures that play on a slot of their own start. Returns the folder.

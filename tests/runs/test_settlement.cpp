@@ -285,7 +285,7 @@ TEST_F(Settlement, TamingIsRefusedForASecondUniqueBossAndAllowedForAnEliteOfAnOw
     Settle();
     OpenTaming();
     ASSERT_TRUE(Shown(kShouFu));
-    ASSERT_EQ(Rows(kShouFuRows), 2);
+    ASSERT_EQ(RowCount(kShouFuRows), 2);
     EXPECT_EQ(TextAt(kShouFu + "/showCount"), "总数量：<color=blue>2</color>");
     ASSERT_TRUE(Tame(0));
     EXPECT_TRUE(Has(Toast(), "已经拥有随从【<color=blue>霍格</color>】!"));
@@ -338,10 +338,10 @@ TEST_F(Settlement, TamingWithEssenceSpendsItAndAddsTheFollowerToTheSlotOnlyWhenL
     EXPECT_EQ(tamed->GLevel, 12);
     EXPECT_NE(tamed->Id, m->Id);
     EXPECT_FALSE(CunDangManager::currUserGuaiWuList->front()->IsChuZhan);
-    EXPECT_EQ(Rows(kShouFuRows), 0);
+    EXPECT_EQ(RowCount(kShouFuRows), 0);
     EXPECT_FALSE(Written("currUserGuaiWuList"));
     ASSERT_TRUE(ClickTab(kShouFu + "/comButtonGroup", "已有随从"));
-    ASSERT_EQ(Rows(kShouFuRows), 1);
+    ASSERT_EQ(RowCount(kShouFuRows), 1);
     EXPECT_FALSE(e_.FindPath(kShouFuRows)->GetChild(0)->Find("Image_shoufu")->activeSelf());
     JieSuan().DoLiKai();
     EXPECT_TRUE(Written("currUserGuaiWuList"));

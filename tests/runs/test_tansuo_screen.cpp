@@ -23,7 +23,7 @@ TEST_F(RunScreen, AFreshRunShowsItsStageWavesBarsAndTheFirstLine) {
     Enter();
     const std::string c = tansuotest::kContent;
     EXPECT_EQ(TextAt(c + "showTitle"), "聚集的烂苔巨魔");
-    ASSERT_EQ(Rows(kWaves), 4);
+    ASSERT_EQ(RowCount(kWaves), 4);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(RowText(kWaves, i, "comText"), "<color=red>\?\?\?</color>");
     auto border = [&](int i) { return e_.FindPath(kWaves)->GetChild(i)->Find("Image_border")->GetComponent<eng::Image>()->color; };
     EXPECT_EQ(border(0), Screen().border_red);
@@ -322,7 +322,7 @@ TEST_F(RunScreen, SpoilRowsOpenTheirDescription) {
     run->CurrGoodsList->push_back(GoodsManager::CreateGoodsByGoodsBaseName("初级生命药水", 3, 1));
     Enter();
     const std::string rows = kHuDong + "Scroll View_GoodsGet/Viewport/Content";
-    ASSERT_EQ(Rows(rows), 1);
+    ASSERT_EQ(RowCount(rows), 1);
     EXPECT_EQ(RowText(rows, 0, "showGoodsCount"), "×3");
     ASSERT_TRUE(ClickNode(*e_.FindPath(rows)->GetChild(0)));
     EXPECT_TRUE(Shown("Canvas/Panel_showMessage_more"));

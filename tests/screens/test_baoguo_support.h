@@ -131,7 +131,7 @@ protected:
         });
         Frame();
     }
-    int RowCount() const { return Rows(kRows); }
+    int RowCount() const { return ScreenScene::RowCount(kRows); }
     std::string RowText(int i) const { return ScreenScene::RowText(kRows, i, "comText"); }
     // Scrolls the bag to the bottom of what it shows, then lets the new rows be laid out.
     void ScrollBagToBottom() {

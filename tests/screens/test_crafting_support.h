@@ -42,10 +42,7 @@ protected:
         };
         UiScene::SetUp();
         // The dialog fixture starts without a player; this one plays a level-20 one.
-        CunDangManager::currUserObj = progtest::NewLevel6User();
-        SetLevel(20);
-        Player().UGameSetObj = New<User::UGameSet>();
-        Player().UGameSetObj->Vol_yinxiao = 5;
+        CunDangManager::currUserObj = progtest::PlayerWithSounds(20);
         AudioManager::Create(canvas_);
     }
     void TearDown() override {

@@ -54,11 +54,8 @@ protected:
         };
         UiScene::SetUp();
         // The dialog fixture starts without a player; this one plays a level-20 one.
-        CunDangManager::currUserObj = progtest::NewLevel6User();
-        Player().ULevel = 20;
+        CunDangManager::currUserObj = progtest::PlayerWithSounds(20);
         for (const auto& j : *Player().UJieSuoBuJianList) j->IsJieSuo = true;
-        Player().UGameSetObj = New<User::UGameSet>();
-        Player().UGameSetObj->Vol_yinxiao = 5;
         AudioManager::Create(canvas_);
     }
     void TearDown() override {

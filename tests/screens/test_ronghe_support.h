@@ -92,7 +92,7 @@ protected:
         Get<eng::Button>(Row(i)).onClick.Invoke();
     }
     std::string Row(int i) { return kRows + "/#" + std::to_string(i); }
-    int RowCount() const { return Rows(kRows); }
+    int RowCount() const { return ScreenScene::RowCount(kRows); }
     int CandidateCount() { return e_.FindPath(kCandidates)->ChildCount(); }
     std::string Candidate(int i) { return kCandidates + "/#" + std::to_string(i); }
     std::string Sheet() { return TextAt(kScreen + "comScrollText/Viewport/Content"); }

@@ -76,7 +76,7 @@ protected:
         List().LoadWorkListMessage([this] { ++callbacks_; });
         Frame();
     }
-    int RowCount() const { return Rows(kRows); }
+    int RowCount() const { return ScreenScene::RowCount(kRows); }
     std::string RowText(int i) const { return ScreenScene::RowText(kRows, i, "comText"); }
     bool ClickRow(int i) { return ScreenScene::ClickRow(kRows, i); }
     bool ClickTab(const std::string& caption) {

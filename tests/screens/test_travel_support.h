@@ -99,7 +99,7 @@ protected:
     static std::string Row(const std::string& list, int i) {
         return list + "Scroll View/Viewport/Content/#" + std::to_string(i) + "/";
     }
-    int RowCount(const std::string& list) const { return Rows(list + "Scroll View/Viewport/Content"); }
+    int RowCount(const std::string& list) const { return ScreenScene::RowCount(list + "Scroll View/Viewport/Content"); }
     void RunUntilHidden(const std::string& path, double maxSeconds) {
         const eng::Micros end = e_.clock().FrameTimeUs() + eng::SecondsToMicros(maxSeconds);
         while (Shown(path) && e_.clock().FrameTimeUs() < end) Frame();

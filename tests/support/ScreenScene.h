@@ -84,7 +84,7 @@ protected:
     }
 
     // ---- the rows of a list: the children of its content node ------------------------------
-    int Rows(const std::string& list) const { return e_.FindPath(list)->ChildCount(); }
+    int RowCount(const std::string& list) const { return e_.FindPath(list)->ChildCount(); }
     // The text of the label of that name in row i.
     std::string RowText(const std::string& list, int i, const char* label) const {
         eng::Node* row = e_.FindPath(list)->GetChild(i);

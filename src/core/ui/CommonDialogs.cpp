@@ -2,7 +2,6 @@
 
 #include "core/ui/FloatingMessages.h"
 #include "core/ui/Image_Waring.h"
-#include "core/ui/Image_close.h"
 #include "core/ui/Panel_CountSet.h"
 #include "core/ui/Panel_GetInputMsg.h"
 #include "core/ui/Panel_showMessage.h"

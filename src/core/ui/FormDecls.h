@@ -1,5 +1,5 @@
-// What a screen's header needs: the form base, node handles, callbacks and texts, and the
-// widgets a screen keeps by pointer, declared only; the screen's .cpp includes the ones it uses.
+// What the header of a screen or control needs: the form base, node handles, callbacks and texts,
+// and the widgets it keeps by pointer, declared only; its .cpp includes the ones it uses.
 #pragma once
 
 #include <functional>

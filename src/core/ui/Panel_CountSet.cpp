@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/MyTool.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
@@ -43,14 +44,12 @@ void Panel_CountSet::LoadCountSetMessage(int minCount, int maxCount, std::functi
     s.onValueChanged.AddListener([this](float v) {
         if (eng::Text* t = text_showCurr.get()) t->text = Current(v);
     });
-    btn1->onClick.RemoveAllListeners();
-    btn1->onClick.AddListener([this, callback] {
+    uikit::Bind(*btn1, [this, callback] {
         AudioManager::PlayYinXiao(AudioManager::YinXiao::点击, false);
         node().SetActive(false);
         if (callback) callback(MyTool::RoundToInt(slider_countSet->value()));
     });
-    btn2->onClick.RemoveAllListeners();
-    btn2->onClick.AddListener([this] {
+    uikit::Bind(*btn2, [this] {
         AudioManager::PlayYinXiao(AudioManager::YinXiao::点击, false);
         node().SetActive(false);
     });

@@ -1,5 +1,6 @@
 #include "core/ui/Panel_GetInputMsg.h"
 
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
@@ -15,10 +16,8 @@ void Panel_GetInputMsg::LoadGetInputMsg(std::function<void(const std::string&)> 
         btn_clear = uifind::Ref<eng::Button>(content, "comButton1");
         btn_sure = uifind::Ref<eng::Button>(content, "comButton2");
     }
-    btn_clear->onClick.RemoveAllListeners();
-    btn_clear->onClick.AddListener([this] { input_ctr->SetText(""); });
-    btn_sure->onClick.RemoveAllListeners();
-    btn_sure->onClick.AddListener([this, callback_] {
+    uikit::Bind(*btn_clear, [this] { input_ctr->SetText(""); });
+    uikit::Bind(*btn_sure, [this, callback_] {
         const std::string text = input_ctr->text();
         if (text.empty()) {
             OpenWaringForm("值不能为空！", 0, 1.5f);

@@ -1,6 +1,7 @@
 #include "core/ui/Panel_showMessage_more.h"
 
 #include "core/AudioManager.h"
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
@@ -14,8 +15,7 @@ void SetUpButton(eng::Button& btn, eng::Text& caption, const std::string& name, 
     btn.node().SetActive(shown);
     if (!shown) return;
     caption.text = name;
-    btn.onClick.RemoveAllListeners();
-    btn.onClick.AddListener([action] {
+    uikit::Bind(btn, [action] {
         AudioManager::PlayYinXiao(AudioManager::YinXiao::点击, false);
         action();
     });

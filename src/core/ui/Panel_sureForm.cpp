@@ -1,5 +1,6 @@
 #include "core/ui/Panel_sureForm.h"
 
+#include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
@@ -21,10 +22,8 @@ void Panel_sureForm::openSureForm(const std::string& showText, std::function<voi
         node().SetActive(false);
         if (callback) callback(yes);
     };
-    btn1->onClick.RemoveAllListeners();
-    btn1->onClick.AddListener([answer] { answer(true); });
-    btn2->onClick.RemoveAllListeners();
-    btn2->onClick.AddListener([answer] { answer(false); });
+    uikit::Bind(*btn1, [answer] { answer(true); });
+    uikit::Bind(*btn2, [answer] { answer(false); });
     showTitle->text = title.empty() ? "操作确认" : title;
     class_text->setCurrTextShow(showText);
 }

@@ -202,14 +202,12 @@ eng::Node& InputNode(eng::Node& parent, const std::string& name, float x, float 
 
 eng::Node& ScrollTextForm(eng::Node& canvas, const std::string& name, const std::string& title,
                           const std::string& caption1, const std::string& caption2) {
-    eng::Node& root = Fill(canvas, name);
-    eng::Node& content = FormBody(root, 110.f, 560.f, 860.f, 800.f);
+    eng::Node& content = TitledForm(canvas, name, {110.f, 560.f, 860.f, 800.f}, title, {.w = 780.f, .size = 46});
     content.blocksPointer = true;
-    FormTitle(content, 40.f, 20.f, 780.f, 80.f, title, 46);
     ScrollText(content, "comScrollText", 40.f, 120.f, 780.f, 520.f, 36);
     ButtonNode(content, "comButton1", 90.f, 670.f, 300.f, 100.f, caption1, 40);
     ButtonNode(content, "comButton2", 470.f, 670.f, 300.f, 100.f, caption2, 40);
-    return root;
+    return FormRoot(content);
 }
 
 }  // namespace uikit

@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/MyTool.h"
+#include "core/ui/Bind.h"
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
@@ -28,8 +29,7 @@ void comButtonGroup::LoadButtonGroup(std::function<void(const std::string&)> cal
         const std::string caption = MyTool::RemoveStripHtml(label->text);
         if (HasCaption(*this, caption)) continue;
         dic_text.emplace_back(caption, eng::ComponentRef<eng::Text>(label));
-        btn->onClick.RemoveAllListeners();
-        btn->onClick.AddListener([this, caption, callback] {
+        uikit::Bind(*btn, [this, caption, callback] {
             AudioManager::PlayYinXiao(AudioManager::YinXiao::翻书, false);
             currSelectBtnText = caption;
             SaveCurrActiveBtnIndex();
