@@ -6,6 +6,7 @@
 #include "core/MyTool.h"
 #include "engine/CivilDate.h"
 #include "engine/HttpTime.h"
+#include "engine/Trim.h"
 
 namespace {
 
@@ -13,14 +14,6 @@ namespace {
 // zones and clock shifts, as the texts carry none.
 std::int64_t CivilSeconds(const eng::LocalDateTime& t) {
     return eng::DaysFromCivil(t.year, t.month, t.day) * 86400 + t.hour * 3600 + t.minute * 60 + t.second;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) {
-        s.remove_suffix(1);
-    }
-    return s;
 }
 
 // Leading digits of `s` as a number, consumed; false when there are none or too many.
@@ -41,7 +34,7 @@ bool TakeChar(std::string_view& s, char c) {
 
 // A whole text as an int, as a whole-number field is parsed: blanks around and a sign allowed.
 std::optional<long long> ParseWhole(std::string_view s) {
-    s = Trim(s);
+    s = eng::TrimBlanks(s);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     long long v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -55,7 +48,7 @@ std::optional<long long> ParseWhole(std::string_view s) {
 std::string MyTool::GetNetDateTime() { return eng::HttpTime::GetNetDateTime(); }
 
 std::optional<eng::LocalDateTime> MyTool::ParseDateTime(std::string_view text) {
-    std::string_view s = Trim(text);
+    std::string_view s = eng::TrimBlanks(text);
     eng::LocalDateTime t;
     if (!TakeDigits(s, t.year) || !TakeChar(s, '-') || !TakeDigits(s, t.month) || !TakeChar(s, '-') ||
         !TakeDigits(s, t.day) || !TakeChar(s, ' ') || !TakeDigits(s, t.hour) || !TakeChar(s, ':') ||

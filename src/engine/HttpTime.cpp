@@ -10,6 +10,7 @@
 
 #include "engine/CivilDate.h"
 #include "engine/Device.h"
+#include "engine/Trim.h"
 
 namespace eng {
 
@@ -35,14 +36,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
 struct Exchange {
     std::string date;
 };
@@ -52,7 +45,7 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     const std::string_view line(data, size * count);
     // A new status line (after a 100 Continue, say) starts a new set of headers.
     if (StartsWithNoCase(line, "HTTP/")) ex->date.clear();
-    if (StartsWithNoCase(line, "date:")) ex->date = std::string(Trim(line.substr(5)));
+    if (StartsWithNoCase(line, "date:")) ex->date = std::string(eng::TrimBlanks(line.substr(5)));
     return size * count;
 }
 
@@ -109,7 +102,7 @@ std::optional<std::time_t> HttpTime::ParseHttpDate(std::string_view text) {
     static constexpr std::array<std::string_view, 7> kWeekdays = {"Thu", "Fri", "Sat", "Sun", "Mon", "Tue", "Wed"};
     static constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    text = Trim(text);
+    text = eng::TrimBlanks(text);
     // "Sat, 26 Dec 2026 06:19:32 GMT": fixed columns.
     if (text.size() != 29 || text.substr(3, 2) != ", " || text[7] != ' ' || text[11] != ' ' || text[16] != ' ' ||
         text[19] != ':' || text[22] != ':' || text.substr(25) != " GMT") {
