@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "battle/FireModelManager.h"
+#include "battle/FireScene.h"
 #include "battle/Panel_fire.h"
 #include "battle/fire_run_support.h"
 #include "battle/one_fire_prefab.h"
 #include "core/CunDangManager.h"
+#include "content/BaseManager.h"
 #include "core/PoolMgr.h"
 #include "core/core_test_support.h"
 #include "engine/Engine.h"
@@ -22,6 +24,18 @@
 #include "engine/Text.h"
 
 namespace battletest {
+
+// A group of `count` plain human warriors "兵" of `level` in a wave.
+inline Ref<GuanQiaModel::GuaiWuFenBuModel> Group(int level, int count) {
+    auto d = New<GuanQiaModel::GuaiWuFenBuModel>();
+    d->GName_Base = "通用战士|人类|中";
+    d->GName = "兵";
+    d->GType = "普通";
+    d->GLevel = level;
+    d->GCount = count;
+    d->GJiaCheng = 1.0f;
+    return d;
+}
 
 inline Ref<GuaiWu> Mon(const std::string& name, int hp, int level = 10) {
     auto g = New<GuaiWu>();
@@ -82,12 +96,31 @@ protected:
     void Start() override {}
 };
 
+// The pooled cards and markers of an earlier test must not come back in this one.
+inline void EmptyPools() {
+    PoolMgr::GetInstrance().poolDic.clear();
+    PoolMgr::GetInstrance().poolObj.Reset();
+}
+
+// The game's own scene "Fire" on loaded catalogues, with stand-ins for the run scenes a fight
+// goes back to.
+class RealFireSceneTest : public coretest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        EmptyPools();
+        BaseManager::LoadBaseMessage();
+        engine().RegisterScene("Fire", BuildFireScene);
+        for (const char* s : {"Fire_TanSuo", "Fire_LiLian"}) engine().RegisterScene(s, [s](eng::Scene& sc) { sc.CreateRoot(s); });
+    }
+    Panel_fire& panel() { return *engine().FindPath("Canvas/Panel_fire")->GetComponent<Panel_fire>(); }
+};
+
 class BattleTest : public coretest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        PoolMgr::GetInstrance().poolDic.clear();
-        PoolMgr::GetInstrance().poolObj.Reset();
+        EmptyPools();
         rnd = std::make_shared<eng::ScriptedRandom>();
         scope_ = std::make_unique<eng::ScopedGameRandom>(rnd);
         engine().RegisterScene("Fire", [](eng::Scene& s) {

@@ -21,23 +21,17 @@ const testsupport::TextOverlapOptions kMarkersFloat{.floating = {"showText", "sh
 bool HpRed(eng::Color c) { return c.r > 170 && c.g < 80 && c.b < 80; }
 bool QiLiBlue(eng::Color c) { return c.b > 170 && c.r < 90 && c.g > 80 && c.g < 130; }
 
-class FireFightTest : public coretest::EngineTest {
+class FireFightTest : public battletest::RealFireSceneTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        PoolMgr::GetInstrance().poolDic.clear();
-        PoolMgr::GetInstrance().poolObj.Reset();
-        BaseManager::LoadBaseMessage();
+        RealFireSceneTest::SetUp();
         scope_ = std::make_unique<eng::ScopedGameRandom>(std::make_shared<eng::SeededRandom>(17));
-        engine().RegisterScene("Fire", BuildFireScene);
-        for (const char* s : {"Fire_TanSuo", "Fire_LiLian"}) engine().RegisterScene(s, [s](eng::Scene& sc) { sc.CreateRoot(s); });
         firerun::Player(30, 50);
     }
     void TearDown() override {
         scope_.reset();
-        EngineTest::TearDown();
+        RealFireSceneTest::TearDown();
     }
-    Panel_fire& panel() { return *engine().FindPath("Canvas/Panel_fire")->GetComponent<Panel_fire>(); }
     std::vector<one_fire_prefab*> Cards() {
         std::vector<one_fire_prefab*> out;
         for (eng::Node* side : {panel().tran_FireModelContent_left, panel().tran_FireModelContent_right}) {

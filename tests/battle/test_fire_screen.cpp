@@ -7,18 +7,8 @@
 
 namespace {
 
+using battletest::Group;
 using battletest::Mon;
-
-Ref<GuanQiaModel::GuaiWuFenBuModel> Group(int level, int count) {
-    auto d = New<GuanQiaModel::GuaiWuFenBuModel>();
-    d->GName_Base = "通用战士|人类|中";
-    d->GName = "兵";
-    d->GType = "普通";
-    d->GLevel = level;
-    d->GCount = count;
-    d->GJiaCheng = 1.0f;
-    return d;
-}
 
 class FireScreenTest : public battletest::BattleTest {
 protected:

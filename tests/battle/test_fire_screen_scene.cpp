@@ -12,34 +12,16 @@ namespace {
 
 using battletest::Mon;
 
-class FireSceneTest : public coretest::EngineTest {
+class FireSceneTest : public battletest::RealFireSceneTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        PoolMgr::GetInstrance().poolDic.clear();
-        PoolMgr::GetInstrance().poolObj.Reset();
-        BaseManager::LoadBaseMessage();
-        engine().RegisterScene("Fire", BuildFireScene);
-        engine().RegisterScene("Fire_TanSuo", [](eng::Scene& s) { s.CreateRoot("TanSuo"); });
-        auto user = New<User>();
-        user->ULevel = 30;
-        user->UNengLiang_curr = 50;
-        user->UGameSetObj = New<User::UGameSet>();
-        user->UGameSetObj->Value_KaiQiLingXia = 0;
-        user->UGameSetObj->Value_GuanBiLingXia = 100;
-        CunDangManager::currUserObj = user;
+        RealFireSceneTest::SetUp();
+        firerun::Player(30, 50, 0, 100);
         run = New<FireModel::TanSuoModel>();
         run->CurrFireModelObj = FireModelManager::GetFireModelByGuaiWuObj(Mon("主角", 500, 30), "我", nullptr);
         run->CurrFireModelObj->FXue_curr = 500;
-        auto group = New<GuanQiaModel::GuaiWuFenBuModel>();
-        group->GName_Base = "通用战士|人类|中";
-        group->GName = "兵";
-        group->GType = "普通";
-        group->GLevel = 5;
-        group->GCount = 1;
-        group->GJiaCheng = 1.0f;
         auto wave = New<GuanQiaModel::GuanQiaRecordModel>();
-        wave->RGuaiWuFenBuList = NewList<Ref<GuanQiaModel::GuaiWuFenBuModel>>({group});
+        wave->RGuaiWuFenBuList = NewList<Ref<GuanQiaModel::GuaiWuFenBuModel>>({battletest::Group(5, 1)});
         run->CurrGuanQiaObj = New<GuanQiaModel>();
         run->CurrGuanQiaObj->GuanQiaName = "荒野";
         run->CurrGuanQiaObj->GuanQiaNanDu = 2;
@@ -48,7 +30,6 @@ protected:
         jieSuan = New<FireModel::FireJieSuanModel>();
         CunDangManager::currFireJieSuan_temp = jieSuan;
     }
-    Panel_fire& panel() { return *engine().FindPath("Canvas/Panel_fire")->GetComponent<Panel_fire>(); }
     Ref<FireModel::TanSuoModel> run;
     Ref<FireModel::FireJieSuanModel> jieSuan;
 };
