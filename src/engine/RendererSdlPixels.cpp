@@ -1,0 +1,206 @@
+#include "engine/RendererSdlPixels.h"
+
+#include <algorithm>
+#include <cstring>
+
+// The helpers below pass 32-byte vectors; they are all inlined here, so the note that such a
+// call would change with AVX concerns no call that is made.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+namespace eng::sdl {
+
+namespace {
+
+// Four pixels at once, each byte in a 16-bit lane. Little-endian bytes of an ARGB pixel: blue,
+// green, red, alpha.
+using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
+using Wide16 = std::uint16_t __attribute__((vector_size(32)));
+
+constexpr Wide16 kAlphaLanes = {0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
+
+// x / 255 rounded down, exactly, for x <= 255 * 255: how SDL divides its products.
+inline Wide16 Div255(Wide16 x) { return (x + 1 + (x >> 8)) >> 8; }
+inline unsigned Div255(unsigned x) { return (x + 1u + (x >> 8)) >> 8; }
+
+// Each pixel's alpha lane copied to its four lanes.
+inline Wide16 AlphaOf(Wide16 v) {
+    return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+}
+
+inline std::uint8_t* PixelAt(SDL_Surface* s, int x, int y) {
+    return static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * static_cast<std::size_t>(s->pitch) +
+           static_cast<std::size_t>(x) * 4;
+}
+inline const std::uint8_t* PixelAt(const SDL_Surface* s, int x, int y) {
+    return static_cast<const std::uint8_t*>(s->pixels) +
+           static_cast<std::size_t>(y) * static_cast<std::size_t>(s->pitch) + static_cast<std::size_t>(x) * 4;
+}
+
+// SDL's blit of a blended source modulated by colour and alpha: the source scaled by the
+// modulation, its colour then by its alpha, and the pixel below by what that alpha leaves.
+struct Modulated {
+    Wide16 mod;
+    explicit Modulated(Color c) {
+        const std::uint16_t m[4] = {c.b, c.g, c.r, c.a};
+        for (int i = 0; i < 16; ++i) mod[i] = m[i & 3];
+    }
+    Wide16 operator()(Wide16 s, Wide16 d) const {
+        const Wide16 sm = Div255(s * mod);
+        const Wide16 a = AlphaOf(sm);
+        const Wide16 pre = (Div255(sm * a) & ~kAlphaLanes) | (sm & kAlphaLanes);
+        return pre + Div255((255 - a) * d);
+    }
+};
+
+// Unmodulated (white and opaque), SDL takes its own per-pixel-alpha blitter, whose sums are
+// shifts by 8 rather than divisions by 255; a clear pixel leaves the canvas alone and an opaque
+// one is copied whole.
+struct Plain {
+    Wide16 operator()(Wide16 s, Wide16 d) const {
+        const Wide16 a = AlphaOf(s);
+        const Wide16 srcScale = (a & ~kAlphaLanes) | (255 & kAlphaLanes);
+        const Wide16 mixed = ((s * srcScale) >> 8) + ((d * (255 - a)) >> 8);
+        const Wide16 clear = (Wide16)(a == 0), opaque = (Wide16)(a == 255);
+        return (d & clear) | (s & opaque) | (mixed & ~(clear | opaque));
+    }
+};
+
+// Four pixels through a kernel; a run of clear source pixels leaves them as they are.
+template <typename Kernel>
+inline void Four(const Kernel& k, const std::uint8_t* src, std::uint8_t* dst) {
+    std::uint64_t halves[2];
+    std::memcpy(halves, src, sizeof halves);
+    if (((halves[0] | halves[1]) & 0xFF000000FF000000ull) == 0) return;
+    Bytes16 s, d;
+    std::memcpy(&s, src, sizeof s);
+    std::memcpy(&d, dst, sizeof d);
+    const Bytes16 out = __builtin_convertvector(k(__builtin_convertvector(s, Wide16), __builtin_convertvector(d, Wide16)), Bytes16);
+    std::memcpy(dst, &out, sizeof out);
+}
+
+template <typename Kernel>
+void BlitRows(const Kernel& k, SDL_Surface* canvas, const SDL_Surface* run, int x, int y, const SDL_Rect& area) {
+    const std::size_t bytes = static_cast<std::size_t>(area.w) * 4;
+    for (int row = area.y; row < area.y + area.h; ++row) {
+        const std::uint8_t* src = PixelAt(run, area.x - x, row - y);
+        std::uint8_t* dst = PixelAt(canvas, area.x, row);
+        std::size_t i = 0;
+        for (; i + 16 <= bytes; i += 16) Four(k, src + i, dst + i);
+        if (i == bytes) continue;
+        // The last one to three pixels go through the same sums in a scratch group of four.
+        std::uint8_t s[16] = {}, d[16] = {};
+        std::memcpy(s, src + i, bytes - i);
+        std::memcpy(d, dst + i, bytes - i);
+        Four(k, s, d);
+        std::memcpy(dst + i, d, bytes - i);
+    }
+}
+
+SDL_Rect Meet(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
+    return out;
+}
+
+}  // namespace
+
+void PutPixels(SDL_Surface* canvas, const SDL_Rect& r, std::uint32_t argb) {
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(PixelAt(canvas, r.x, y));
+        std::fill_n(row, r.w, argb);
+    }
+}
+
+// SDL's blended fill: the colour premultiplied by its alpha, each channel of the pixel scaled
+// by what the alpha leaves, divided down to whole values.
+void BlendPixels(SDL_Surface* canvas, const SDL_Rect& r, Color c) {
+    const unsigned a = c.a, keep = 255u - a;
+    const std::uint8_t add[4] = {static_cast<std::uint8_t>(c.b * a / 255u), static_cast<std::uint8_t>(c.g * a / 255u),
+                                 static_cast<std::uint8_t>(c.r * a / 255u), static_cast<std::uint8_t>(a)};
+    Wide16 keepLanes, addLanes;
+    for (int i = 0; i < 16; ++i) {
+        keepLanes[i] = static_cast<std::uint16_t>(keep);
+        addLanes[i] = add[i & 3];
+    }
+    const std::size_t bytes = static_cast<std::size_t>(r.w) * 4;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        std::uint8_t* row = PixelAt(canvas, r.x, y);
+        std::size_t i = 0;
+        for (; i + 16 <= bytes; i += 16) {
+            Bytes16 in;
+            std::memcpy(&in, row + i, sizeof in);
+            const Bytes16 out = __builtin_convertvector(Div255(__builtin_convertvector(in, Wide16) * keepLanes) + addLanes, Bytes16);
+            std::memcpy(row + i, &out, sizeof out);
+        }
+        for (; i < bytes; ++i) row[i] = static_cast<std::uint8_t>(Div255(keep * row[i]) + add[i & 3]);
+    }
+}
+
+std::uint32_t BlendPixel(std::uint32_t argb, Color c) {
+    const unsigned a = c.a, keep = 255u - a;
+    const unsigned add[4] = {c.b * a / 255u, c.g * a / 255u, c.r * a / 255u, a};
+    std::uint32_t out = 0;
+    for (int i = 0; i < 4; ++i) out |= (Div255(keep * ((argb >> (8 * i)) & 0xFFu)) + add[i]) << (8 * i);
+    return out;
+}
+
+void BlitRun(SDL_Surface* canvas, const SDL_Surface* run, int x, int y, const SDL_Rect& clip, Color c) {
+    const SDL_Rect area = Meet(Meet({x, y, run->w, run->h}, clip), {0, 0, canvas->w, canvas->h});
+    if (area.w <= 0 || area.h <= 0) return;
+    if ((c.r & c.g & c.b) == 255 && c.a == 255) {
+        BlitRows(Plain{}, canvas, run, x, y, area);
+    } else {
+        BlitRows(Modulated(c), canvas, run, x, y, area);
+    }
+}
+
+void BlitRunWithSdl(SDL_Surface* canvas, SDL_Surface* run, int x, int y, const SDL_Rect& clip, Color c) {
+    SDL_SetSurfaceColorMod(run, c.r, c.g, c.b);
+    SDL_SetSurfaceAlphaMod(run, c.a);
+    SDL_SetSurfaceBlendMode(run, SDL_BLENDMODE_BLEND);
+    SDL_Rect kept;
+    SDL_GetClipRect(canvas, &kept);
+    SDL_SetClipRect(canvas, &clip);
+    SDL_Rect at{x, y, run->w, run->h};
+    SDL_BlitSurface(run, nullptr, canvas, &at);
+    SDL_SetClipRect(canvas, &kept);
+}
+
+bool RunBlitMatchesSdl() {
+    static const bool same = [] {
+        constexpr int kW = 256, kH = 8;
+        SDL_Surface* run = SDL_CreateRGBSurfaceWithFormat(0, kW, 2, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+        bool ok = run && ours && theirs;
+        for (int x = 0; ok && x < kW; ++x) {  // every alpha, in white and in a colour
+            const auto a = static_cast<std::uint8_t>(x);
+            *reinterpret_cast<std::uint32_t*>(PixelAt(run, x, 0)) = Argb({255, 255, 255, a});
+            *reinterpret_cast<std::uint32_t*>(PixelAt(run, x, 1)) =
+                Argb({static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(255 - x), static_cast<std::uint8_t>(x ^ 0x5A), a});
+        }
+        const Color mods[] = {{255, 255, 255, 255}, {255, 255, 255, 200}, {60, 44, 30, 255}, {0, 200, 255, 99}};
+        for (const Color& m : mods) {
+            for (int y = 0; ok && y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const std::uint32_t v = Argb({static_cast<std::uint8_t>(x + 37 * y), static_cast<std::uint8_t>(x * 3 + y),
+                                                  static_cast<std::uint8_t>(255 - x), static_cast<std::uint8_t>(y * 40 + x)});
+                    *reinterpret_cast<std::uint32_t*>(PixelAt(ours, x, y)) = v;
+                    *reinterpret_cast<std::uint32_t*>(PixelAt(theirs, x, y)) = v;
+                }
+            const SDL_Rect all{0, 0, kW, kH};
+            for (int y = 0; ok && y < kH; y += 2) {
+                BlitRun(ours, run, 0, y, all, m);
+                BlitRunWithSdl(theirs, run, 0, y, all, m);
+            }
+            for (int y = 0; ok && y < kH; ++y) ok = std::memcmp(PixelAt(ours, 0, y), PixelAt(theirs, 0, y), kW * 4) == 0;
+        }
+        SDL_FreeSurface(run);
+        SDL_FreeSurface(ours);
+        SDL_FreeSurface(theirs);
+        return ok;
+    }();
+    return same;
+}
+
+}  // namespace eng::sdl

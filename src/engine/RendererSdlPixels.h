@@ -1,0 +1,35 @@
+// Pixel work on the off-screen canvas, done here rather than through SDL's general blitters but
+// with the very sums SDL's software renderer makes per pixel, so a picture is the same to the
+// byte whichever draws it. Canvas and text runs are 32-bit ARGB surfaces (straight alpha).
+// Rects are whole pixels already inside the canvas. Engine-internal.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+
+#include "engine/Renderer.h"
+
+namespace eng::sdl {
+
+inline std::uint32_t Argb(Color c) {
+    return static_cast<std::uint32_t>(c.a) << 24 | static_cast<std::uint32_t>(c.r) << 16 |
+           static_cast<std::uint32_t>(c.g) << 8 | c.b;
+}
+
+// Every pixel of `r` set to one value, as an unblended fill or a clear writes it.
+void PutPixels(SDL_Surface* canvas, const SDL_Rect& r, std::uint32_t argb);
+
+// A blended fill of one colour (alpha 1 to 254) over `r`, and the same sums on one pixel value.
+void BlendPixels(SDL_Surface* canvas, const SDL_Rect& r, Color c);
+std::uint32_t BlendPixel(std::uint32_t argb, Color c);
+
+// A rendered text run with its corner at (x, y), drawn as a blended texture modulated by `c`
+// (colour and alpha) is drawn, inside `clip`.
+void BlitRun(SDL_Surface* canvas, const SDL_Surface* run, int x, int y, const SDL_Rect& clip, Color c);
+// The same through SDL's own blitter: for a machine where the sums above are not SDL's.
+void BlitRunWithSdl(SDL_Surface* canvas, SDL_Surface* run, int x, int y, const SDL_Rect& clip, Color c);
+// Whether BlitRun gives SDL's pixels here; asked once, on a small sample of every alpha.
+bool RunBlitMatchesSdl();
+
+}  // namespace eng::sdl
