@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The helpers below pass 32-byte vectors; they are all inlined here, so the note that such a
 // call would change with AVX concerns no call that is made.
 #pragma GCC diagnostic ignored "-Wpsabi"
@@ -19,11 +23,11 @@ using Wide16 = std::uint16_t __attribute__((vector_size(32)));
 constexpr Wide16 kAlphaLanes = {0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
 
 // x / 255 rounded down, exactly, for x <= 255 * 255: how SDL divides its products.
-inline Wide16 Div255(Wide16 x) { return (x + 1 + (x >> 8)) >> 8; }
+[[gnu::always_inline]] inline Wide16 Div255(Wide16 x) { return (x + 1 + (x >> 8)) >> 8; }
 inline unsigned Div255(unsigned x) { return (x + 1u + (x >> 8)) >> 8; }
 
 // Each pixel's alpha lane copied to its four lanes.
-inline Wide16 AlphaOf(Wide16 v) {
+[[gnu::always_inline]] inline Wide16 AlphaOf(Wide16 v) {
     return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
 }
 
@@ -44,7 +48,7 @@ struct Modulated {
         const std::uint16_t m[4] = {c.b, c.g, c.r, c.a};
         for (int i = 0; i < 16; ++i) mod[i] = m[i & 3];
     }
-    Wide16 operator()(Wide16 s, Wide16 d) const {
+    [[gnu::always_inline]] Wide16 operator()(Wide16 s, Wide16 d) const {
         const Wide16 sm = Div255(s * mod);
         const Wide16 a = AlphaOf(sm);
         const Wide16 pre = (Div255(sm * a) & ~kAlphaLanes) | (sm & kAlphaLanes);
@@ -56,7 +60,7 @@ struct Modulated {
 // shifts by 8 rather than divisions by 255; a clear pixel leaves the canvas alone and an opaque
 // one is copied whole.
 struct Plain {
-    Wide16 operator()(Wide16 s, Wide16 d) const {
+    [[gnu::always_inline]] Wide16 operator()(Wide16 s, Wide16 d) const {
         const Wide16 a = AlphaOf(s);
         const Wide16 srcScale = (a & ~kAlphaLanes) | (255 & kAlphaLanes);
         const Wide16 mixed = ((s * srcScale) >> 8) + ((d * (255 - a)) >> 8);
@@ -111,16 +115,44 @@ void PutPixels(SDL_Surface* canvas, const SDL_Rect& r, std::uint32_t argb) {
     }
 }
 
+void StreamPixels(SDL_Surface* canvas, const SDL_Rect& r, std::uint32_t argb) {
+#if defined(__SSE2__)
+    const std::size_t bytes = static_cast<std::size_t>(r.w) * 4;
+    const auto aligned = [](const void* p) { return (reinterpret_cast<std::uintptr_t>(p) & 15u) == 0; };
+    if (bytes % 16 == 0 && aligned(PixelAt(canvas, r.x, r.y)) && canvas->pitch % 16 == 0) {
+        const __m128i v = _mm_set1_epi32(static_cast<int>(argb));
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            auto* row = reinterpret_cast<__m128i*>(PixelAt(canvas, r.x, y));
+            for (std::size_t i = 0; i < bytes / 16; ++i) _mm_stream_si128(row + i, v);
+        }
+        _mm_sfence();
+        return;
+    }
+#endif
+    PutPixels(canvas, r, argb);
+}
+
 // SDL's blended fill: the colour premultiplied by its alpha, each channel of the pixel scaled
 // by what the alpha leaves, divided down to whole values.
-void BlendPixels(SDL_Surface* canvas, const SDL_Rect& r, Color c) {
-    const unsigned a = c.a, keep = 255u - a;
-    const std::uint8_t add[4] = {static_cast<std::uint8_t>(c.b * a / 255u), static_cast<std::uint8_t>(c.g * a / 255u),
-                                 static_cast<std::uint8_t>(c.r * a / 255u), static_cast<std::uint8_t>(a)};
-    Wide16 keepLanes, addLanes;
-    for (int i = 0; i < 16; ++i) {
-        keepLanes[i] = static_cast<std::uint16_t>(keep);
-        addLanes[i] = add[i & 3];
+void BlendPixels(SDL_Surface* canvas, const SDL_Rect& r, const Color* colours, int count) {
+    constexpr int kMost = 8;
+    if (count > kMost) {
+        BlendPixels(canvas, r, colours, kMost);
+        BlendPixels(canvas, r, colours + kMost, count - kMost);
+        return;
+    }
+    Wide16 keepLanes[kMost], addLanes[kMost];
+    unsigned keep[kMost], add[kMost][4];
+    for (int k = 0; k < count; ++k) {
+        const Color c = colours[k];
+        const unsigned a = c.a;
+        keep[k] = 255u - a;
+        const unsigned sums[4] = {c.b * a / 255u, c.g * a / 255u, c.r * a / 255u, a};
+        for (int i = 0; i < 4; ++i) add[k][i] = sums[i];
+        for (int i = 0; i < 16; ++i) {
+            keepLanes[k][i] = static_cast<std::uint16_t>(keep[k]);
+            addLanes[k][i] = static_cast<std::uint16_t>(add[k][i & 3]);
+        }
     }
     const std::size_t bytes = static_cast<std::size_t>(r.w) * 4;
     for (int y = r.y; y < r.y + r.h; ++y) {
@@ -129,10 +161,16 @@ void BlendPixels(SDL_Surface* canvas, const SDL_Rect& r, Color c) {
         for (; i + 16 <= bytes; i += 16) {
             Bytes16 in;
             std::memcpy(&in, row + i, sizeof in);
-            const Bytes16 out = __builtin_convertvector(Div255(__builtin_convertvector(in, Wide16) * keepLanes) + addLanes, Bytes16);
+            Wide16 v = __builtin_convertvector(in, Wide16);
+            for (int k = 0; k < count; ++k) v = Div255(v * keepLanes[k]) + addLanes[k];
+            const Bytes16 out = __builtin_convertvector(v, Bytes16);
             std::memcpy(row + i, &out, sizeof out);
         }
-        for (; i < bytes; ++i) row[i] = static_cast<std::uint8_t>(Div255(keep * row[i]) + add[i & 3]);
+        for (; i < bytes; ++i) {
+            unsigned v = row[i];
+            for (int k = 0; k < count; ++k) v = Div255(keep[k] * v) + add[k][i & 3];
+            row[i] = static_cast<std::uint8_t>(v);
+        }
     }
 }
 

@@ -17,11 +17,15 @@ inline std::uint32_t Argb(Color c) {
            static_cast<std::uint32_t>(c.g) << 8 | c.b;
 }
 
-// Every pixel of `r` set to one value, as an unblended fill or a clear writes it.
+// Every pixel of `r` set to one value, as an unblended fill or a clear writes it. The streamed
+// form bypasses the cache, for pixels nothing reads again soon.
 void PutPixels(SDL_Surface* canvas, const SDL_Rect& r, std::uint32_t argb);
+void StreamPixels(SDL_Surface* canvas, const SDL_Rect& r, std::uint32_t argb);
 
-// A blended fill of one colour (alpha 1 to 254) over `r`, and the same sums on one pixel value.
-void BlendPixels(SDL_Surface* canvas, const SDL_Rect& r, Color c);
+// Blended fills of one colour each (alpha 1 to 254) over `r`, one after the other, in one pass;
+// and the same sums on one pixel value.
+void BlendPixels(SDL_Surface* canvas, const SDL_Rect& r, const Color* colours, int count);
+inline void BlendPixels(SDL_Surface* canvas, const SDL_Rect& r, Color c) { BlendPixels(canvas, r, &c, 1); }
 std::uint32_t BlendPixel(std::uint32_t argb, Color c);
 
 // A rendered text run with its corner at (x, y), drawn as a blended texture modulated by `c`

@@ -24,19 +24,23 @@ TiledCanvas::TiledCanvas(SDL_Surface* canvas)
     : canvas_(canvas),
       cols_((canvas->w + kTileW - 1) / kTileW),
       rows_((canvas->h + kTileH - 1) / kTileH),
-      colour_(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_), 0),
-      flat_(colour_.size(), 0) {}
+      tiles_(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_)) {}
 
-void TiledCanvas::Begin() { std::fill(flat_.begin(), flat_.end(), 0); }
+void TiledCanvas::Begin() { std::fill(tiles_.begin(), tiles_.end(), Tile{}); }
 
 SDL_Rect TiledCanvas::TileRect(int col, int row) const {
     const int x = col * kTileW, y = row * kTileH;
     return {x, y, std::min(kTileW, canvas_->w - x), std::min(kTileH, canvas_->h - y)};
 }
 
-void TiledCanvas::WriteOut(std::size_t tile, const SDL_Rect& t) {
-    PutPixels(canvas_, t, colour_[tile]);
-    flat_[tile] = 0;
+void TiledCanvas::Settle(Tile& tile, const SDL_Rect& t, bool last) {
+    if (tile.flat) {
+        last ? StreamPixels(canvas_, t, tile.colour) : PutPixels(canvas_, t, tile.colour);
+        tile.flat = false;
+    } else if (tile.waiting > 0) {
+        BlendPixels(canvas_, t, tile.blends, tile.waiting);
+        tile.waiting = 0;
+    }
 }
 
 // Calls whole(tile, tileRect) for the tiles `r` covers and part(tile, tileRect, common part)
@@ -48,7 +52,7 @@ void TiledCanvas::Each(const SDL_Rect& r, Whole whole, Part part) {
     const int r0 = r.y / kTileH, r1 = (r.y + r.h - 1) / kTileH;
     for (int row = r0; row <= r1; ++row) {
         for (int col = c0; col <= c1; ++col) {
-            const std::size_t tile = static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);
+            Tile& tile = tiles_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col)];
             const SDL_Rect t = TileRect(col, row);
             if (Holds(r, t)) {
                 whole(tile, t);
@@ -62,15 +66,14 @@ void TiledCanvas::Each(const SDL_Rect& r, Whole whole, Part part) {
 void TiledCanvas::Put(const SDL_Rect& r, std::uint32_t argb) {
     Each(
         r,
-        [&](std::size_t tile, const SDL_Rect&) {
-            colour_[tile] = argb;
-            flat_[tile] = 1;
+        [&](Tile& tile, const SDL_Rect&) {
+            tile.colour = argb;
+            tile.flat = true;
+            tile.waiting = 0;  // covered before they were done
         },
-        [&](std::size_t tile, const SDL_Rect& t, const SDL_Rect& common) {
-            if (flat_[tile]) {
-                if (colour_[tile] == argb) return;
-                WriteOut(tile, t);
-            }
+        [&](Tile& tile, const SDL_Rect& t, const SDL_Rect& common) {
+            if (tile.flat && tile.colour == argb) return;
+            Settle(tile, t);
             PutPixels(canvas_, common, argb);
         });
 }
@@ -78,32 +81,30 @@ void TiledCanvas::Put(const SDL_Rect& r, std::uint32_t argb) {
 void TiledCanvas::Blend(const SDL_Rect& r, Color c) {
     Each(
         r,
-        [&](std::size_t tile, const SDL_Rect& t) {
-            if (flat_[tile]) {
-                colour_[tile] = BlendPixel(colour_[tile], c);
-            } else {
-                BlendPixels(canvas_, t, c);
+        [&](Tile& tile, const SDL_Rect& t) {
+            if (tile.flat) {
+                tile.colour = BlendPixel(tile.colour, c);
+                return;
             }
+            if (tile.waiting == kMaxWaiting) Settle(tile, t);
+            tile.blends[tile.waiting++] = c;
         },
-        [&](std::size_t tile, const SDL_Rect& t, const SDL_Rect& common) {
-            if (flat_[tile]) WriteOut(tile, t);
+        [&](Tile& tile, const SDL_Rect& t, const SDL_Rect& common) {
+            Settle(tile, t);
             BlendPixels(canvas_, common, c);
         });
 }
 
 void TiledCanvas::Uncover(const SDL_Rect& r) {
-    const auto out = [&](std::size_t tile, const SDL_Rect& t) {
-        if (flat_[tile]) WriteOut(tile, t);
-    };
-    Each(r, out, [&](std::size_t tile, const SDL_Rect& t, const SDL_Rect&) { out(tile, t); });
+    Each(r, [&](Tile& tile, const SDL_Rect& t) { Settle(tile, t); },
+         [&](Tile& tile, const SDL_Rect& t, const SDL_Rect&) { Settle(tile, t); });
 }
 
 void TiledCanvas::Finish() {
     for (int row = 0; row < rows_; ++row)
-        for (int col = 0; col < cols_; ++col) {
-            const std::size_t tile = static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);
-            if (flat_[tile]) WriteOut(tile, TileRect(col, row));
-        }
+        for (int col = 0; col < cols_; ++col)
+            Settle(tiles_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col)],
+                   TileRect(col, row), true);
 }
 
 }  // namespace eng::sdl

@@ -1,9 +1,10 @@
 // The off-screen canvas as a grid of tiles, each either holding its own pixels or standing for
 // one colour over all of them. A call that covers a whole tile with an opaque colour only sets
-// that colour, and a blend over such a tile blends the one value; pixels are written when a call
-// draws over part of a tile, and once more for what is left when the frame ends. Layered
-// full-size panels and dimmers thus cost about one write per pixel instead of one per layer.
-// Engine-internal.
+// that colour, and a blend over such a tile blends the one value; blends over a tile that holds
+// its pixels wait, and go in one pass over them when something else draws there (or are dropped
+// when an opaque colour covers the tile). Pixels are written when a call draws over part of a
+// tile, and once more for what is left when the frame ends. Layered full-size panels and
+// dimmers thus cost about one write per pixel instead of one per layer. Engine-internal.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -28,21 +29,29 @@ public:
     void Put(const SDL_Rect& r, std::uint32_t argb);
     // A blended fill of one colour (alpha 1 to 254) over `r`.
     void Blend(const SDL_Rect& r, Color c);
-    // Writes out the one-colour tiles `r` touches, before it is drawn into by other means.
+    // Brings the pixels `r` touches up to date, before it is drawn into by other means.
     void Uncover(const SDL_Rect& r);
-    // Writes out every tile still standing for one colour.
+    // Brings every pixel up to date.
     void Finish();
 
 private:
+    static constexpr int kMaxWaiting = 4;
+    struct Tile {
+        std::uint32_t colour = 0;
+        bool flat = false;  // the tile stands for `colour`; its pixels are stale
+        std::uint8_t waiting = 0;
+        Color blends[kMaxWaiting];  // not yet done to its pixels, oldest first
+    };
+
     template <typename Whole, typename Part>
     void Each(const SDL_Rect& r, Whole whole, Part part);
     SDL_Rect TileRect(int col, int row) const;
-    void WriteOut(std::size_t tile, const SDL_Rect& t);
+    // The tile's pixels made current; streamed when nothing will draw on them this frame.
+    void Settle(Tile& tile, const SDL_Rect& t, bool last = false);
 
     SDL_Surface* canvas_;
     int cols_, rows_;
-    std::vector<std::uint32_t> colour_;
-    std::vector<std::uint8_t> flat_;  // 1: the tile stands for colour_, its pixels are stale
+    std::vector<Tile> tiles_;
 };
 
 }  // namespace eng::sdl
