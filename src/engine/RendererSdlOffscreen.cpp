@@ -81,6 +81,10 @@ public:
         Attach(r);
         KeepRunSurfaces();
         tiles_ = std::make_unique<TiledCanvas>(canvas_);
+        if (!tiles_->ok()) {
+            error = std::string("cannot make the off-screen canvas: ") + SDL_GetError();
+            return false;
+        }
         ownRunBlits_ = RunBlitMatchesSdl();
         return true;
     }
@@ -213,7 +217,6 @@ private:
     // Draws the frame's calls inside `area` onto the tiles, after clearing it when `clear`.
     // Each call's clip is the one it was recorded under, so pushes and pops have no work left.
     void PaintTiles(const SDL_Rect& area, bool clear) {
-        tiles_->Begin();
         if (clear) tiles_->Put(area, Argb(clear_));
         for (std::size_t i = 0; i < next_.size(); ++i) {
             const Command& c = next_[i];
@@ -256,6 +259,7 @@ private:
     }
 
     // A text run as the back end copies its texture: the corner truncated to whole pixels.
+    // Onto the tiles, or straight onto the canvas.
     void DrawRun(const Command& c, const SDL_Rect& limit, bool onTiles) {
         if (c.text.empty() || c.pixelSize < 1 || !InIntRange(c.rect)) return;
         const TextCache::Run* run = RunFor(c.text, std::min(c.pixelSize, kMaxTextPixels));
@@ -263,8 +267,9 @@ private:
         const int x = static_cast<int>(c.rect.x), y = static_cast<int>(c.rect.y);
         const SDL_Rect area = Intersect({x, y, run->w, run->h}, limit);
         if (area.w <= 0 || area.h <= 0) return;
-        if (onTiles) tiles_->Uncover(area);
-        if (ownRunBlits_) {
+        if (onTiles) {
+            tiles_->Run(run->surface, x, y, area, c.color, !ownRunBlits_);
+        } else if (ownRunBlits_) {
             BlitRun(canvas_, run->surface, x, y, limit, c.color);
         } else {
             BlitRunWithSdl(canvas_, run->surface, x, y, limit, c.color);

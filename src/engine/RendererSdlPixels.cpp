@@ -11,6 +11,14 @@
 // call would change with AVX concerns no call that is made.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
+// The per-pixel loops are also built for the wider registers of newer x86-64 processors, picked
+// when the program starts; the sums are the same integer ones either way.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define WIDE_WHERE_AVAILABLE __attribute__((target_clones("avx2", "default")))
+#else
+#define WIDE_WHERE_AVAILABLE
+#endif
+
 namespace eng::sdl {
 
 namespace {
@@ -26,9 +34,15 @@ constexpr Wide16 kAlphaLanes = {0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFF
 [[gnu::always_inline]] inline Wide16 Div255(Wide16 x) { return (x + 1 + (x >> 8)) >> 8; }
 inline unsigned Div255(unsigned x) { return (x + 1u + (x >> 8)) >> 8; }
 
-// Each pixel's alpha lane copied to its four lanes.
+using Quads = std::uint64_t __attribute__((vector_size(32)));  // a pixel's four lanes as one
+
+// Each pixel's alpha lane copied to its four lanes (by shifts, which every x86-64 has for
+// these lanes; a general shuffle of 16-bit lanes is not).
 [[gnu::always_inline]] inline Wide16 AlphaOf(Wide16 v) {
-    return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+    Quads q = reinterpret_cast<Quads>(v) >> 48;
+    q |= q << 16;
+    q |= q << 32;
+    return reinterpret_cast<Wide16>(q);
 }
 
 inline std::uint8_t* PixelAt(SDL_Surface* s, int x, int y) {
@@ -71,19 +85,19 @@ struct Plain {
 
 // Four pixels through a kernel; a run of clear source pixels leaves them as they are.
 template <typename Kernel>
-inline void Four(const Kernel& k, const std::uint8_t* src, std::uint8_t* dst) {
-    std::uint64_t halves[2];
-    std::memcpy(halves, src, sizeof halves);
-    if (((halves[0] | halves[1]) & 0xFF000000FF000000ull) == 0) return;
+[[gnu::always_inline]] inline void Four(const Kernel& k, const std::uint8_t* src, std::uint8_t* dst) {
     Bytes16 s, d;
     std::memcpy(&s, src, sizeof s);
+    using Words = std::uint32_t __attribute__((vector_size(16)));
+    const Words alpha = reinterpret_cast<Words>(s) >> 24;
+    if ((alpha[0] | alpha[1] | alpha[2] | alpha[3]) == 0) return;
     std::memcpy(&d, dst, sizeof d);
     const Bytes16 out = __builtin_convertvector(k(__builtin_convertvector(s, Wide16), __builtin_convertvector(d, Wide16)), Bytes16);
     std::memcpy(dst, &out, sizeof out);
 }
 
 template <typename Kernel>
-void BlitRows(const Kernel& k, SDL_Surface* canvas, const SDL_Surface* run, int x, int y, const SDL_Rect& area) {
+[[gnu::always_inline]] inline void BlitRows(const Kernel& k, SDL_Surface* canvas, const SDL_Surface* run, int x, int y, const SDL_Rect& area) {
     const std::size_t bytes = static_cast<std::size_t>(area.w) * 4;
     for (int row = area.y; row < area.y + area.h; ++row) {
         const std::uint8_t* src = PixelAt(run, area.x - x, row - y);
@@ -132,9 +146,31 @@ void StreamPixels(SDL_Surface* canvas, const SDL_Rect& r, std::uint32_t argb) {
     PutPixels(canvas, r, argb);
 }
 
+void CopyPixels(SDL_Surface* canvas, const SDL_Rect& r, const SDL_Surface* from, int fromX, int fromY) {
+    const std::size_t bytes = static_cast<std::size_t>(r.w) * 4;
+    for (int y = 0; y < r.h; ++y) std::memcpy(PixelAt(canvas, r.x, r.y + y), PixelAt(from, fromX, fromY + y), bytes);
+}
+
+void StreamCopy(SDL_Surface* canvas, const SDL_Rect& r, const SDL_Surface* from, int fromX, int fromY) {
+#if defined(__SSE2__)
+    const std::size_t bytes = static_cast<std::size_t>(r.w) * 4;
+    const auto aligned = [](const void* p) { return (reinterpret_cast<std::uintptr_t>(p) & 15u) == 0; };
+    if (bytes % 16 == 0 && aligned(PixelAt(canvas, r.x, r.y)) && canvas->pitch % 16 == 0) {
+        for (int y = 0; y < r.h; ++y) {
+            auto* to = reinterpret_cast<__m128i*>(PixelAt(canvas, r.x, r.y + y));
+            const auto* src = reinterpret_cast<const __m128i*>(PixelAt(from, fromX, fromY + y));
+            for (std::size_t i = 0; i < bytes / 16; ++i) _mm_stream_si128(to + i, _mm_loadu_si128(src + i));
+        }
+        _mm_sfence();
+        return;
+    }
+#endif
+    CopyPixels(canvas, r, from, fromX, fromY);
+}
+
 // SDL's blended fill: the colour premultiplied by its alpha, each channel of the pixel scaled
 // by what the alpha leaves, divided down to whole values.
-void BlendPixels(SDL_Surface* canvas, const SDL_Rect& r, const Color* colours, int count) {
+WIDE_WHERE_AVAILABLE void BlendPixels(SDL_Surface* canvas, const SDL_Rect& r, const Color* colours, int count) {
     constexpr int kMost = 8;
     if (count > kMost) {
         BlendPixels(canvas, r, colours, kMost);
@@ -182,7 +218,7 @@ std::uint32_t BlendPixel(std::uint32_t argb, Color c) {
     return out;
 }
 
-void BlitRun(SDL_Surface* canvas, const SDL_Surface* run, int x, int y, const SDL_Rect& clip, Color c) {
+WIDE_WHERE_AVAILABLE void BlitRun(SDL_Surface* canvas, const SDL_Surface* run, int x, int y, const SDL_Rect& clip, Color c) {
     const SDL_Rect area = Meet(Meet({x, y, run->w, run->h}, clip), {0, 0, canvas->w, canvas->h});
     if (area.w <= 0 || area.h <= 0) return;
     if ((c.r & c.g & c.b) == 255 && c.a == 255) {

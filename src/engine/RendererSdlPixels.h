@@ -21,6 +21,9 @@ inline std::uint32_t Argb(Color c) {
 // form bypasses the cache, for pixels nothing reads again soon.
 void PutPixels(SDL_Surface* canvas, const SDL_Rect& r, std::uint32_t argb);
 void StreamPixels(SDL_Surface* canvas, const SDL_Rect& r, std::uint32_t argb);
+// The pixels of `r` taken from `from`, starting at (fromX, fromY) there; streamed the same way.
+void CopyPixels(SDL_Surface* canvas, const SDL_Rect& r, const SDL_Surface* from, int fromX, int fromY);
+void StreamCopy(SDL_Surface* canvas, const SDL_Rect& r, const SDL_Surface* from, int fromX, int fromY);
 
 // Blended fills of one colour each (alpha 1 to 254) over `r`, one after the other, in one pass;
 // and the same sums on one pixel value.

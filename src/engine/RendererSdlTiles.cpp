@@ -22,89 +22,143 @@ bool Holds(const SDL_Rect& outer, const SDL_Rect& r) {
 
 TiledCanvas::TiledCanvas(SDL_Surface* canvas)
     : canvas_(canvas),
+      band_(SDL_CreateRGBSurfaceWithFormat(0, canvas->w, kTileH, 32, SDL_PIXELFORMAT_ARGB8888)),
       cols_((canvas->w + kTileW - 1) / kTileW),
       rows_((canvas->h + kTileH - 1) / kTileH),
-      tiles_(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_)) {}
+      tiles_(static_cast<std::size_t>(cols_)) {}
 
-void TiledCanvas::Begin() { std::fill(tiles_.begin(), tiles_.end(), Tile{}); }
-
-SDL_Rect TiledCanvas::TileRect(int col, int row) const {
-    const int x = col * kTileW, y = row * kTileH;
-    return {x, y, std::min(kTileW, canvas_->w - x), std::min(kTileH, canvas_->h - y)};
+TiledCanvas::~TiledCanvas() {
+    Release();
+    if (band_) SDL_FreeSurface(band_);
 }
 
-void TiledCanvas::Settle(Tile& tile, const SDL_Rect& t, bool last) {
-    if (tile.flat) {
-        last ? StreamPixels(canvas_, t, tile.colour) : PutPixels(canvas_, t, tile.colour);
-        tile.flat = false;
-    } else if (tile.waiting > 0) {
-        BlendPixels(canvas_, t, tile.blends, tile.waiting);
-        tile.waiting = 0;
+void TiledCanvas::Put(const SDL_Rect& r, std::uint32_t argb) {
+    if (r.w > 0 && r.h > 0) calls_.push_back({Call::Kind::Put, r, {}, argb});
+}
+
+void TiledCanvas::Blend(const SDL_Rect& r, Color c) {
+    if (r.w > 0 && r.h > 0) calls_.push_back({Call::Kind::Blend, r, c});
+}
+
+void TiledCanvas::Run(SDL_Surface* run, int x, int y, const SDL_Rect& area, Color c, bool sdlBlit) {
+    if (area.w <= 0 || area.h <= 0) return;
+    ++run->refcount;  // the text cache may let it go before the frame is drawn
+    calls_.push_back({sdlBlit ? Call::Kind::SdlRun : Call::Kind::Run, area, c, 0, run, x, y});
+}
+
+void TiledCanvas::Release() {
+    for (const Call& c : calls_)
+        if (c.run) SDL_FreeSurface(c.run);
+    calls_.clear();
+}
+
+void TiledCanvas::Finish() {
+    if (band_ && !calls_.empty())
+        for (int row = 0; row < rows_; ++row) Band(row);
+    Release();
+}
+
+SDL_Rect TiledCanvas::InBand(const SDL_Rect& r) const { return {r.x, r.y - bandY_, r.w, r.h}; }
+
+void TiledCanvas::Band(int row) {
+    bandY_ = row * kTileH;
+    const SDL_Rect band{0, bandY_, canvas_->w, std::min(kTileH, canvas_->h - bandY_)};
+    std::fill(tiles_.begin(), tiles_.end(), Tile{});
+    bool drawn = false;
+    for (const Call& c : calls_) {
+        if (c.r.y >= band.y + band.h || c.r.y + c.r.h <= band.y) continue;
+        Do(c, band);
+        drawn = true;
     }
-}
-
-// Calls whole(tile, tileRect) for the tiles `r` covers and part(tile, tileRect, common part)
-// for those it only meets.
-template <typename Whole, typename Part>
-void TiledCanvas::Each(const SDL_Rect& r, Whole whole, Part part) {
-    if (r.w <= 0 || r.h <= 0) return;
-    const int c0 = r.x / kTileW, c1 = (r.x + r.w - 1) / kTileW;
-    const int r0 = r.y / kTileH, r1 = (r.y + r.h - 1) / kTileH;
-    for (int row = r0; row <= r1; ++row) {
-        for (int col = c0; col <= c1; ++col) {
-            Tile& tile = tiles_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col)];
-            const SDL_Rect t = TileRect(col, row);
-            if (Holds(r, t)) {
-                whole(tile, t);
-            } else {
-                part(tile, t, Meet(r, t));
-            }
+    if (!drawn) return;
+    for (int col = 0; col < cols_; ++col) {
+        Tile& tile = tiles_[static_cast<std::size_t>(col)];
+        const SDL_Rect t{col * kTileW, band.y, std::min(kTileW, canvas_->w - col * kTileW), band.h};
+        switch (tile.state) {
+            case Tile::State::Canvas:
+                if (tile.waiting > 0) BlendPixels(canvas_, t, tile.blends, tile.waiting);
+                break;
+            case Tile::State::Flat: StreamPixels(canvas_, t, tile.colour); break;
+            case Tile::State::Own:
+                Own(tile, t);  // what still waits
+                StreamCopy(canvas_, t, band_, t.x, 0);
+                break;
         }
     }
 }
 
-void TiledCanvas::Put(const SDL_Rect& r, std::uint32_t argb) {
-    Each(
-        r,
-        [&](Tile& tile, const SDL_Rect&) {
-            tile.colour = argb;
-            tile.flat = true;
-            tile.waiting = 0;  // covered before they were done
-        },
-        [&](Tile& tile, const SDL_Rect& t, const SDL_Rect& common) {
-            if (tile.flat && tile.colour == argb) return;
-            Settle(tile, t);
-            PutPixels(canvas_, common, argb);
-        });
+// Calls whole(tile, tileRect) for the band's tiles `r` covers and part(tile, tileRect, common
+// part) for those it only meets; `r` lies inside the band.
+template <typename Whole, typename Part>
+void TiledCanvas::Each(const SDL_Rect& r, Whole whole, Part part) {
+    const int bandH = std::min(kTileH, canvas_->h - bandY_);
+    for (int col = r.x / kTileW, last = (r.x + r.w - 1) / kTileW; col <= last; ++col) {
+        Tile& tile = tiles_[static_cast<std::size_t>(col)];
+        const SDL_Rect t{col * kTileW, bandY_, std::min(kTileW, canvas_->w - col * kTileW), bandH};
+        if (Holds(r, t)) {
+            whole(tile, t);
+        } else {
+            part(tile, t, Meet(r, t));
+        }
+    }
 }
 
-void TiledCanvas::Blend(const SDL_Rect& r, Color c) {
-    Each(
-        r,
-        [&](Tile& tile, const SDL_Rect& t) {
-            if (tile.flat) {
-                tile.colour = BlendPixel(tile.colour, c);
-                return;
+void TiledCanvas::Own(Tile& tile, const SDL_Rect& t) {
+    if (tile.state == Tile::State::Canvas) {
+        CopyPixels(band_, InBand(t), canvas_, t.x, t.y);
+    } else if (tile.state == Tile::State::Flat) {
+        PutPixels(band_, InBand(t), tile.colour);
+    }
+    tile.state = Tile::State::Own;
+    if (tile.waiting > 0) BlendPixels(band_, InBand(t), tile.blends, tile.waiting);
+    tile.waiting = 0;
+}
+
+void TiledCanvas::Do(const Call& call, const SDL_Rect& band) {
+    const SDL_Rect r = Meet(call.r, band);
+    switch (call.kind) {
+        case Call::Kind::Put:
+            Each(
+                r,
+                [&](Tile& tile, const SDL_Rect&) {
+                    tile.state = Tile::State::Flat;
+                    tile.colour = call.argb;
+                    tile.waiting = 0;  // covered before they were done
+                },
+                [&](Tile& tile, const SDL_Rect& t, const SDL_Rect& common) {
+                    if (tile.state == Tile::State::Flat && tile.colour == call.argb) return;
+                    Own(tile, t);
+                    PutPixels(band_, InBand(common), call.argb);
+                });
+            break;
+        case Call::Kind::Blend:
+            Each(
+                r,
+                [&](Tile& tile, const SDL_Rect& t) {
+                    if (tile.state == Tile::State::Flat) {
+                        tile.colour = BlendPixel(tile.colour, call.c);
+                        return;
+                    }
+                    if (tile.waiting == kMaxWaiting) Own(tile, t);
+                    tile.blends[tile.waiting++] = call.c;
+                },
+                [&](Tile& tile, const SDL_Rect& t, const SDL_Rect& common) {
+                    Own(tile, t);
+                    BlendPixels(band_, InBand(common), call.c);
+                });
+            break;
+        case Call::Kind::Run:
+        case Call::Kind::SdlRun: {
+            const auto own = [&](Tile& tile, const SDL_Rect& t) { Own(tile, t); };
+            Each(r, own, [&](Tile& tile, const SDL_Rect& t, const SDL_Rect&) { own(tile, t); });
+            if (call.kind == Call::Kind::Run) {
+                BlitRun(band_, call.run, call.x, call.y - bandY_, InBand(r), call.c);
+            } else {
+                BlitRunWithSdl(band_, call.run, call.x, call.y - bandY_, InBand(r), call.c);
             }
-            if (tile.waiting == kMaxWaiting) Settle(tile, t);
-            tile.blends[tile.waiting++] = c;
-        },
-        [&](Tile& tile, const SDL_Rect& t, const SDL_Rect& common) {
-            Settle(tile, t);
-            BlendPixels(canvas_, common, c);
-        });
-}
-
-void TiledCanvas::Uncover(const SDL_Rect& r) {
-    Each(r, [&](Tile& tile, const SDL_Rect& t) { Settle(tile, t); },
-         [&](Tile& tile, const SDL_Rect& t, const SDL_Rect&) { Settle(tile, t); });
-}
-
-void TiledCanvas::Finish() {
-    for (int row = 0; row < rows_; ++row)
-        for (int col = 0; col < cols_; ++col)
-            Settle(tiles_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col)],
-                   TileRect(col, row), true);
+            break;
+        }
+    }
 }
 
 }  // namespace eng::sdl
