@@ -14,7 +14,7 @@
 // The per-pixel loops are also built for the wider registers of newer x86-64 processors, picked
 // when the program starts; the sums are the same integer ones either way.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define WIDE_WHERE_AVAILABLE __attribute__((target_clones("avx2", "default")))
+#define WIDE_WHERE_AVAILABLE __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #else
 #define WIDE_WHERE_AVAILABLE
 #endif
@@ -23,18 +23,20 @@ namespace eng::sdl {
 
 namespace {
 
-// Four pixels at once, each byte in a 16-bit lane. Little-endian bytes of an ARGB pixel: blue,
+// Eight pixels at once, each byte in a 16-bit lane. Little-endian bytes of an ARGB pixel: blue,
 // green, red, alpha.
-using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
-using Wide16 = std::uint16_t __attribute__((vector_size(32)));
+constexpr int kGroup = 8;
+constexpr std::size_t kGroupBytes = 4 * kGroup;
+using Bytes16 = std::uint8_t __attribute__((vector_size(kGroupBytes)));
+using Wide16 = std::uint16_t __attribute__((vector_size(2 * kGroupBytes)));
+using Quads = std::uint64_t __attribute__((vector_size(2 * kGroupBytes)));  // a pixel's four lanes as one
 
-constexpr Wide16 kAlphaLanes = {0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF, 0, 0, 0, 0xFFFF};
+// 0xFFFF in every pixel's alpha lane.
+const Wide16 kAlphaLanes = reinterpret_cast<Wide16>(Quads{} + 0xFFFF000000000000ull);
 
 // x / 255 rounded down, exactly, for x <= 255 * 255: how SDL divides its products.
 [[gnu::always_inline]] inline Wide16 Div255(Wide16 x) { return (x + 1 + (x >> 8)) >> 8; }
 inline unsigned Div255(unsigned x) { return (x + 1u + (x >> 8)) >> 8; }
-
-using Quads = std::uint64_t __attribute__((vector_size(32)));  // a pixel's four lanes as one
 
 // Each pixel's alpha lane copied to its four lanes (by shifts, which every x86-64 has for
 // these lanes; a general shuffle of 16-bit lanes is not).
@@ -60,7 +62,7 @@ struct Modulated {
     Wide16 mod;
     explicit Modulated(Color c) {
         const std::uint16_t m[4] = {c.b, c.g, c.r, c.a};
-        for (int i = 0; i < 16; ++i) mod[i] = m[i & 3];
+        for (int i = 0; i < 4 * kGroup; ++i) mod[i] = m[i & 3];
     }
     [[gnu::always_inline]] Wide16 operator()(Wide16 s, Wide16 d) const {
         const Wide16 sm = Div255(s * mod);
@@ -83,14 +85,18 @@ struct Plain {
     }
 };
 
-// Four pixels through a kernel; a run of clear source pixels leaves them as they are.
+// A group of pixels through a kernel; a run of clear source pixels leaves them as they are.
 template <typename Kernel>
-[[gnu::always_inline]] inline void Four(const Kernel& k, const std::uint8_t* src, std::uint8_t* dst) {
+[[gnu::always_inline]] inline void Group(const Kernel& k, const std::uint8_t* src, std::uint8_t* dst) {
+    std::uint64_t any = 0;
+    for (std::size_t i = 0; i < kGroupBytes; i += 8) {
+        std::uint64_t two;
+        std::memcpy(&two, src + i, sizeof two);
+        any |= two;
+    }
+    if ((any & 0xFF000000FF000000ull) == 0) return;
     Bytes16 s, d;
     std::memcpy(&s, src, sizeof s);
-    using Words = std::uint32_t __attribute__((vector_size(16)));
-    const Words alpha = reinterpret_cast<Words>(s) >> 24;
-    if ((alpha[0] | alpha[1] | alpha[2] | alpha[3]) == 0) return;
     std::memcpy(&d, dst, sizeof d);
     const Bytes16 out = __builtin_convertvector(k(__builtin_convertvector(s, Wide16), __builtin_convertvector(d, Wide16)), Bytes16);
     std::memcpy(dst, &out, sizeof out);
@@ -103,13 +109,13 @@ template <typename Kernel>
         const std::uint8_t* src = PixelAt(run, area.x - x, row - y);
         std::uint8_t* dst = PixelAt(canvas, area.x, row);
         std::size_t i = 0;
-        for (; i + 16 <= bytes; i += 16) Four(k, src + i, dst + i);
+        for (; i + kGroupBytes <= bytes; i += kGroupBytes) Group(k, src + i, dst + i);
         if (i == bytes) continue;
-        // The last one to three pixels go through the same sums in a scratch group of four.
-        std::uint8_t s[16] = {}, d[16] = {};
+        // The last few pixels go through the same sums in a scratch group.
+        std::uint8_t s[kGroupBytes] = {}, d[kGroupBytes] = {};
         std::memcpy(s, src + i, bytes - i);
         std::memcpy(d, dst + i, bytes - i);
-        Four(k, s, d);
+        Group(k, s, d);
         std::memcpy(dst + i, d, bytes - i);
     }
 }
@@ -122,7 +128,7 @@ SDL_Rect Meet(const SDL_Rect& a, const SDL_Rect& b) {
 
 }  // namespace
 
-void PutPixels(SDL_Surface* canvas, const SDL_Rect& r, std::uint32_t argb) {
+WIDE_WHERE_AVAILABLE void PutPixels(SDL_Surface* canvas, const SDL_Rect& r, std::uint32_t argb) {
     for (int y = r.y; y < r.y + r.h; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(PixelAt(canvas, r.x, y));
         std::fill_n(row, r.w, argb);
@@ -185,7 +191,7 @@ WIDE_WHERE_AVAILABLE void BlendPixels(SDL_Surface* canvas, const SDL_Rect& r, co
         keep[k] = 255u - a;
         const unsigned sums[4] = {c.b * a / 255u, c.g * a / 255u, c.r * a / 255u, a};
         for (int i = 0; i < 4; ++i) add[k][i] = sums[i];
-        for (int i = 0; i < 16; ++i) {
+        for (int i = 0; i < 4 * kGroup; ++i) {
             keepLanes[k][i] = static_cast<std::uint16_t>(keep[k]);
             addLanes[k][i] = static_cast<std::uint16_t>(add[k][i & 3]);
         }
@@ -194,7 +200,7 @@ WIDE_WHERE_AVAILABLE void BlendPixels(SDL_Surface* canvas, const SDL_Rect& r, co
     for (int y = r.y; y < r.y + r.h; ++y) {
         std::uint8_t* row = PixelAt(canvas, r.x, y);
         std::size_t i = 0;
-        for (; i + 16 <= bytes; i += 16) {
+        for (; i + kGroupBytes <= bytes; i += kGroupBytes) {
             Bytes16 in;
             std::memcpy(&in, row + i, sizeof in);
             Wide16 v = __builtin_convertvector(in, Wide16);
