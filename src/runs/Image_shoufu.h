@@ -3,17 +3,8 @@
 // the followers already owned.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Text;
-}
-class comButtonGroup;
+#include "core/ui/FormDecls.h"
 
 class Image_shoufu : public BaseFormBehaviour {
     ENG_COMPONENT(Image_shoufu)

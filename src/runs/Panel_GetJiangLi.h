@@ -4,17 +4,9 @@
 // on closing the trainee rebuilt from its monster kind with everything gathered so far.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
+#include "core/ui/FormDecls.h"
 
-namespace eng {
-class Button;
-class Text;
-}  // namespace eng
 class Panel_ShiLian;
 
 class Panel_GetJiangLi : public BaseFormBehaviour {

@@ -1,8 +1,4 @@
 #include "core/ui/UiKit.h"
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "runs/LiLianLayoutKit.h"
 #include "runs/Panel_GetJiangLi.h"
@@ -11,8 +7,7 @@ namespace {
 
 // One reward or one skill: its label and, on the right, the button that takes or removes it.
 void BuildJiangLiRow(eng::Node& root) {
-    root.rect().sizeDelta = {440.f, 96.f};
-    root.AddComponent<eng::Image>(uikit::Colors().field, "panel");
+    uikit::RowFrame(root, 440.f, 96.f, false);
     lilian::RowLabel(root, "comText", 16.f, 160.f, 32);
     lilian::RightButton(root, "comButton", 140.f, 72.f, "");
 }
@@ -24,8 +19,7 @@ eng::Node& Heading(eng::Node& parent, const std::string& name, float x, float y,
 }  // namespace
 
 eng::Node& BuildPanel_GetJiangLi(eng::Node& canvas) {
-    eng::Resources& resources = eng::Engine::Current().resources();
-    if (!resources.Has(Panel_GetJiangLi::kRowPrefab)) resources.Register(Panel_GetJiangLi::kRowPrefab, BuildJiangLiRow);
+    uikit::RegisterRow(Panel_GetJiangLi::kRowPrefab, BuildJiangLiRow);
     // No close button: the dialog is left only through its confirm button.
     eng::Node& c = lilian::DialogFrame(canvas, "Panel_GetJiangLi", 30.f, 80.f, 1020.f, 1760.f, "战斗奖励");
     uikit::Label(c, "comText", 40.f, 110.f, 940.f, 60.f, "", 36, eng::TextAnchor::MiddleLeft);
@@ -40,7 +34,5 @@ eng::Node& BuildPanel_GetJiangLi(eng::Node& canvas) {
     uikit::ScrollList(c, "Scroll View_buttomRight", 540.f, 940.f, 440.f, 640.f);
     uikit::ButtonNode(c, "Image_close", 330.f, 1615.f, 360.f, 115.f, "<color=blue>确 定</color>", 46);
     eng::Node& root = *c.parent()->parent();
-    root.AddComponent<Panel_GetJiangLi>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_GetJiangLi>(root);
 }

@@ -4,18 +4,8 @@
 // with the grant, the whole-slot save and scene "Main".
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Button;
-}
-class comButtonGroup;
-class comScrollText;
+#include "core/ui/FormDecls.h"
 
 class Panel_LastJieSuan : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_LastJieSuan)

@@ -63,7 +63,5 @@ eng::Node& BuildPanel_LastJieSuan(eng::Node& canvas) {
     uikit::ButtonNode(content, "comButton_shoufu", 110.f, 1690.f, 360.f, 110.f, "收服怪物", 42);
     uikit::ButtonNode(content, "comButton_likai", 550.f, 1690.f, 360.f, 110.f, "离 开", 42);
     BuildShouFu(root);
-    root.AddComponent<Panel_LastJieSuan>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_LastJieSuan>(root);
 }

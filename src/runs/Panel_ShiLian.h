@@ -5,19 +5,8 @@
 // coins and loading "Main" 2 s later.
 #pragma once
 
-#include <string>
-
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Button;
-class Slider;
-class Text;
-}  // namespace eng
-class comButtonGroup;
-class comScrollText;
+#include "core/ui/FormDecls.h"
 
 class Panel_ShiLian : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_ShiLian)

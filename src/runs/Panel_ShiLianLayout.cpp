@@ -1,9 +1,6 @@
 #include "core/ui/CommonControls.h"
 #include "core/ui/UiKit.h"
-#include "engine/Button.h"
-#include "engine/Engine.h"
 #include "engine/Image.h"
-#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "runs/LiLianLayoutKit.h"
 #include "runs/Panel_ShiLian.h"
@@ -14,9 +11,7 @@ constexpr eng::Color kBackground{236, 226, 204, 255};
 
 // One party member: its name; the row is the button that opens it.
 void BuildPartyRow(eng::Node& root) {
-    root.rect().sizeDelta = {1000.f, 90.f};
-    root.AddComponent<eng::Image>(uikit::Colors().field, "panel");
-    root.AddComponent<eng::Button>();
+    uikit::RowFrame(root, 1000.f, 90.f);
     lilian::RowLabel(root, "comText", 24.f, 24.f, 36);
 }
 
@@ -49,8 +44,7 @@ void BuildDown(eng::Node& content) {
 }  // namespace
 
 eng::Node& BuildPanel_ShiLian(eng::Node& canvas) {
-    eng::Resources& resources = eng::Engine::Current().resources();
-    if (!resources.Has(Panel_ShiLian::kPartyRowPrefab)) resources.Register(Panel_ShiLian::kPartyRowPrefab, BuildPartyRow);
+    uikit::RegisterRow(Panel_ShiLian::kPartyRowPrefab, BuildPartyRow);
     eng::Node& screen = uikit::Fill(canvas, "Panel_ShiLian");
     screen.AddComponent<eng::Image>(kBackground);
     eng::Node& content = uikit::Fill(screen, "Image_content");

@@ -5,6 +5,7 @@
 #include "content/GuaiWuManager.h"
 #include "core/CunDangManager.h"
 #include "core/ui/UiFind.h"
+#include "core/ui/UiKit.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -44,7 +45,5 @@ eng::Node& BuildPanel_SuiCongCaoZuo(eng::Node& canvas) {
                                                 .button = "comButton",
                                                 .buttonRect = {270.f, 1260.f, 360.f, 110.f},
                                                 .caption = "<color=red>移出队伍</color>"});
-    root.AddComponent<Panel_SuiCongCaoZuo>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_SuiCongCaoZuo>(root);
 }

@@ -3,20 +3,10 @@
 // run record each time it starts and then takes in the outcome of the fight just ended.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
+#include "core/ui/FormDecls.h"
 #include "engine/Renderer.h"
 
-namespace eng {
-class Button;
-class Slider;
-class Text;
-}  // namespace eng
-class comScrollText;
 class Image_autoTanSuo;
 class Image_showZhanLiPin;
 

@@ -3,9 +3,7 @@
 // the run's log at the bottom, and the spoils pop-up over the upper half.
 #include "core/ui/UiKit.h"
 #include "engine/Button.h"
-#include "engine/Engine.h"
 #include "engine/Image.h"
-#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/ui/Slider.h"
 #include "runs/FireTanSuoScene.h"
@@ -18,8 +16,7 @@ namespace {
 constexpr eng::Color kBackground{236, 226, 204, 255};
 
 void BuildWaveRow(eng::Node& root) {
-    root.rect().sizeDelta = {280.f, 76.f};
-    root.AddComponent<eng::Image>(uikit::Colors().field, "panel");
+    uikit::RowFrame(root, 280.f, 76.f, false);
     eng::Node& border = uikit::Box(root, "Image_border", 0.f, 0.f, 14.f, 76.f);
     border.AddComponent<eng::Image>(uikit::Colors().frame);
     uikit::Label(root, "showNum", 26.f, 0.f, 110.f, 76.f, "", 32, eng::TextAnchor::MiddleLeft);
@@ -27,15 +24,12 @@ void BuildWaveRow(eng::Node& root) {
 }
 
 void BuildBuffRow(eng::Node& root) {
-    root.rect().sizeDelta = {660.f, 58.f};
-    root.AddComponent<eng::Image>(uikit::Colors().field, "panel");
+    uikit::RowFrame(root, 660.f, 58.f, false);
     uikit::Label(root, "comText", 20.f, 0.f, 620.f, 58.f, "", 32, eng::TextAnchor::MiddleLeft);
 }
 
 void BuildGoodsRow(eng::Node& root) {
-    root.rect().sizeDelta = {660.f, 62.f};
-    root.AddComponent<eng::Image>(uikit::Colors().field, "panel");
-    root.AddComponent<eng::Button>();
+    uikit::RowFrame(root, 660.f, 62.f);
     uikit::Label(root, "showGoodsName", 20.f, 0.f, 500.f, 62.f, "", 32, eng::TextAnchor::MiddleLeft);
     uikit::Label(root, "showGoodsCount", 530.f, 0.f, 120.f, 62.f, "", 32, eng::TextAnchor::MiddleRight);
 }
@@ -99,10 +93,9 @@ void BuildZhanLiPin(eng::Node& content) {
 }  // namespace
 
 void RegisterTanSuoRows() {
-    eng::Resources& resources = eng::Engine::Current().resources();
-    if (!resources.Has(Panel_TanSuo::kWaveRow)) resources.Register(Panel_TanSuo::kWaveRow, BuildWaveRow);
-    if (!resources.Has(Panel_TanSuo::kBuffRow)) resources.Register(Panel_TanSuo::kBuffRow, BuildBuffRow);
-    if (!resources.Has(Panel_TanSuo::kGoodsRow)) resources.Register(Panel_TanSuo::kGoodsRow, BuildGoodsRow);
+    uikit::RegisterRow(Panel_TanSuo::kWaveRow, BuildWaveRow);
+    uikit::RegisterRow(Panel_TanSuo::kBuffRow, BuildBuffRow);
+    uikit::RegisterRow(Panel_TanSuo::kGoodsRow, BuildGoodsRow);
 }
 
 eng::Node& BuildPanel_TanSuo(eng::Node& canvas) {

@@ -5,7 +5,6 @@
 #include "core/AudioManager.h"
 #include "core/ErrorLogOnGUIMyTools.h"
 #include "core/ui/CommonDialogs.h"
-#include "core/ui/Image_close.h"
 #include "core/ui/UiKit.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -54,8 +53,7 @@ void InfoPanel(eng::Node& canvas, const char* name, const char* title, const cha
     if (eng::Node* label = body.Find("comScrollText/Viewport/Content")) {
         if (auto* txt = label->GetComponent<eng::Text>()) txt->text = text;
     }
-    eng::Node& close = uikit::ButtonNode(root, "Image_close", 880.f, 476.f, 90.f, 90.f, "×", 56);
-    close.AddComponent<Image_close>();
+    uikit::FormClose(root, 880.f, 476.f);
     root.SetActive(false);
 }
 

@@ -2,16 +2,8 @@
 // and, for an active skill, related actives it lacks; choosing one swaps it in and saves.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Text;
-}
+#include "core/ui/FormDecls.h"
 
 class Image_skillDuiHuan : public BaseFormBehaviour {
     ENG_COMPONENT(Image_skillDuiHuan)

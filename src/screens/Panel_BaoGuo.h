@@ -4,22 +4,12 @@
 // recycles every white loose part and white unworn piece for energy; a row opens the detail.
 #pragma once
 
-#include <functional>
-#include <string>
 #include <vector>
 
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
+#include "core/ui/FormDecls.h"
 #include "engine/RectTransform.h"
 #include "screens/one_obj_prefab.h"
-
-namespace eng {
-class Button;
-class ScrollRect;
-class Text;
-}  // namespace eng
-class comButtonGroup;
 
 class Panel_BaoGuo : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_BaoGuo)

@@ -6,18 +6,8 @@
 // editor rebuilds itself after each change and tells its opener through the callback.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Button;
-class Text;
-}  // namespace eng
-class comScrollText;
+#include "core/ui/FormDecls.h"
 
 class Panel_BuJianEdit : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_BuJianEdit)

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "core/ui/Image_close.h"
 #include "core/ui/UiKit.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -27,15 +26,12 @@ void BuildButtons(eng::Node& content) {
 }  // namespace
 
 eng::Node& BuildPanel_BuJianEdit(eng::Node& canvas) {
-    eng::Node& root = uikit::Fill(canvas, "Panel_BuJianEdit");
-    eng::Node& content = uikit::FormBody(root, 60.f, 180.f, 960.f, 1500.f);
-    uikit::FormTitle(content, 40.f, 20.f, 780.f, 80.f, "部件编辑", 48);
+    eng::Node& content = uikit::TitledForm(canvas, "Panel_BuJianEdit", {60.f, 180.f, 960.f, 1500.f},
+                                           "部件编辑", {.w = 780.f});
+    eng::Node& root = uikit::FormRoot(content);
     uikit::ScrollText(content, "comScrollText", 40.f, 115.f, 880.f, 870.f, 34);
     BuildButtons(content);
-    eng::Node& close = uikit::ButtonNode(root, "Image_close", 920.f, 196.f, 90.f, 90.f, "×", 56);
-    close.AddComponent<Image_close>();
+    uikit::FormClose(root, 920.f, 196.f);
 
-    root.AddComponent<Panel_BuJianEdit>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_BuJianEdit>(root);
 }

@@ -4,18 +4,9 @@
 // With a fused "翅膀" the screen also leads to flight (Panel_FeiXing).
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
+#include "core/ui/FormDecls.h"
 #include "screens/Panel_moveHub.h"
-
-namespace eng {
-class Button;
-class Text;
-}  // namespace eng
 
 class Panel_ChuanSong : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_ChuanSong)

@@ -3,14 +3,7 @@
 // before that (the scene left), the arrival never runs, and its callers pay only on arrival.
 #pragma once
 
-#include <functional>
-
-#include "core/BaseFormBehaviour.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Text;
-}
+#include "core/ui/FormDecls.h"
 
 class Panel_ChuanSongDongHua : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_ChuanSongDongHua)

@@ -14,7 +14,5 @@ eng::Node& BuildPanel_ChuanSongDongHua(eng::Node& canvas) {
     title.GetComponent<eng::Text>()->color = uikit::Colors().title;
     uikit::Label(content, "showText", 50.f, 150.f, 800.f, 300.f, "", 38, eng::TextAnchor::UpperLeft);
 
-    root.AddComponent<Panel_ChuanSongDongHua>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_ChuanSongDongHua>(root);
 }

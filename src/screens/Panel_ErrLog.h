@@ -3,17 +3,8 @@
 // It works on the list as read when it was loaded.
 #pragma once
 
-#include <string>
-
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Button;
-class Text;
-}
-class comScrollText;
+#include "core/ui/FormDecls.h"
 
 class Panel_ErrLog : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_ErrLog)

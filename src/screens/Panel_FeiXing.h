@@ -3,16 +3,10 @@
 // level (200 − 20 per level, at least 30), paid on arrival.
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "core/BaseFormBehaviour.h"
-#include "engine/Handles.h"
+#include "core/ui/FormDecls.h"
 #include "screens/Panel_moveHub.h"
-
-namespace eng {
-class Text;
-}
 
 class Panel_FeiXing : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_FeiXing)

@@ -1,4 +1,3 @@
-#include "core/ui/Image_close.h"
 #include "core/ui/UiKit.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -8,13 +7,11 @@
 eng::Node& BuildPanel_FeiXing(eng::Node& canvas) {
     RegisterOne_select_prefab();
 
-    eng::Node& root = uikit::Fill(canvas, "Panel_FeiXing");
-    eng::Node& content = uikit::FormBody(root, 90.f, 160.f, 900.f, 1600.f);
-    uikit::FormTitle(content, 40.f, 20.f, 720.f, 80.f, "飞行", 46);
+    eng::Node& content = uikit::TitledForm(canvas, "Panel_FeiXing", {90.f, 160.f, 900.f, 1600.f},
+                                           "飞行", {.w = 720.f, .size = 46});
+    eng::Node& root = uikit::FormRoot(content);
     uikit::ScrollList(content, "Scroll View", 40.f, 120.f, 820.f, 1440.f);
-    uikit::ButtonNode(root, "Image_close", 890.f, 176.f, 80.f, 80.f, "×", 52).AddComponent<Image_close>();
+    uikit::FormClose(root, 890.f, 176.f, true);
 
-    root.AddComponent<Panel_FeiXing>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_FeiXing>(root);
 }

@@ -4,15 +4,8 @@
 // behind a confirmation.
 #pragma once
 
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Button;
-}
-class comSlider_widthText;
-class comToggle;
+#include "core/ui/FormDecls.h"
 
 class Panel_GameSet : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_GameSet)

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "core/ui/CommonControls.h"
-#include "core/ui/Image_close.h"
 #include "core/ui/UiKit.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -23,9 +22,9 @@ void Caption(eng::Node& content, int row, const std::string& text) {
 }  // namespace
 
 eng::Node& BuildPanel_GameSet(eng::Node& parent) {
-    eng::Node& root = uikit::Fill(parent, "Panel_GameSet");
-    eng::Node& content = uikit::FormBody(root, 90.f, 300.f, 900.f, 1300.f);
-    uikit::FormTitle(content, 40.f, 24.f, 820.f, 90.f, "设置", 50);
+    eng::Node& content = uikit::TitledForm(parent, "Panel_GameSet", {90.f, 300.f, 900.f, 1300.f},
+                                           "设置", {.y = 24.f, .h = 90.f, .size = 50});
+    eng::Node& root = uikit::FormRoot(content);
 
     const char* const captions[] = {"音效音量", "音乐音量", "灵匣开启：生命不高于（%）", "灵匣关闭：生命不低于（%）"};
     for (int i = 0; i < 4; ++i) {
@@ -38,10 +37,7 @@ eng::Node& BuildPanel_GameSet(eng::Node& parent) {
 
     uikit::ButtonNode(content, "comButton_chongzhi", 80.f, 1120.f, 340.f, 110.f, "<color=red>重置存档</color>", 42);
     uikit::ButtonNode(content, "comButton_save", 480.f, 1120.f, 340.f, 110.f, "<color=blue>保 存</color>", 42);
-    eng::Node& close = uikit::ButtonNode(root, "Image_close", 880.f, 316.f, 90.f, 90.f, "×", 56);
-    close.AddComponent<Image_close>();
+    uikit::FormClose(root, 880.f, 316.f);
 
-    root.AddComponent<Panel_GameSet>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_GameSet>(root);
 }

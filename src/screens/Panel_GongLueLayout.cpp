@@ -1,10 +1,10 @@
-#include "core/ui/Image_close.h"
 #include "core/ui/UiKit.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Image.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "screens/Panel_GongLue.h"
+#include "screens/WideForm.h"
 
 namespace {
 
@@ -24,13 +24,10 @@ constexpr const char* kPage =
 }  // namespace
 
 eng::Node& BuildPanel_GongLue(eng::Node& canvas) {
-    eng::Node& root = uikit::Fill(canvas, "Panel_GongLue");
-    eng::Node& content = uikit::FormBody(root, 40.f, 160.f, 1000.f, 1600.f);
-    uikit::FormTitle(content, 40.f, 20.f, 820.f, 80.f, "攻略", 48);
+    eng::Node& content = BuildWideForm(canvas, "Panel_GongLue", "攻略", 160.f, 1600.f);
     eng::Node& text = uikit::ScrollText(content, "comScrollText", 40.f, 120.f, 920.f, 1440.f, 36);
     text.GetComponent<comScrollText>()->setCurrTextShow(kPage);
-    eng::Node& close = uikit::ButtonNode(root, "Image_close", 940.f, 176.f, 90.f, 90.f, "×", 56);
-    close.AddComponent<Image_close>();
+    eng::Node& root = uikit::FormRoot(content);
     root.SetActive(false);
     return root;
 }

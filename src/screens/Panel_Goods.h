@@ -3,17 +3,8 @@
 // from the item pickers of the main scene and the battle scenes.
 #pragma once
 
-#include <functional>
-
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Button;
-class Text;
-}  // namespace eng
-class comScrollText;
+#include "core/ui/FormDecls.h"
 
 class Panel_Goods : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_Goods)

@@ -3,19 +3,10 @@
 // map from entry identifier to chosen count. It takes nothing itself.
 #pragma once
 
-#include <functional>
-#include <string>
 #include <vector>
 
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Button;
-class ScrollRect;
-}  // namespace eng
-class comToggle;
+#include "core/ui/FormDecls.h"
 
 class Panel_GoodsSelect_more : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_GoodsSelect_more)

@@ -1,5 +1,4 @@
 #include "core/ui/CommonControls.h"
-#include "core/ui/Image_close.h"
 #include "core/ui/UiKit.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -9,10 +8,10 @@
 eng::Node& BuildPanel_GoodsSelect_more(eng::Node& canvas) {
     RegisterOne_obj_prefab();
 
-    eng::Node& root = uikit::Fill(canvas, "Panel_GoodsSelect_more");
-    eng::Node& content = uikit::FormBody(root, 60.f, 140.f, 960.f, 1640.f);
+    eng::Node& content = uikit::TitledForm(canvas, "Panel_GoodsSelect_more", {60.f, 140.f, 960.f, 1640.f},
+                                           "选择物品", {.w = 780.f, .size = 46});
     content.blocksPointer = true;
-    uikit::FormTitle(content, 40.f, 20.f, 780.f, 80.f, "选择物品", 46);
+    eng::Node& root = uikit::FormRoot(content);
     uikit::Label(content, "showTo", 40.f, 100.f, 400.f, 60.f, "已选中", 34, eng::TextAnchor::MiddleLeft);
     uikit::ScrollList(content, "Scroll View_to", 40.f, 160.f, 880.f, 500.f);
     BuildcomToggle(content, "comToggle", 40.f, 680.f, 600.f, 80.f,
@@ -21,10 +20,7 @@ eng::Node& BuildPanel_GoodsSelect_more(eng::Node& canvas) {
     uikit::ScrollList(content, "Scroll View_from", 40.f, 830.f, 880.f, 660.f);
     uikit::ButtonNode(content, "comButton_tijiao", 330.f, 1520.f, 300.f, 100.f, "提 交", 40);
     // Leaving without a choice hands the opener nothing, which every opener reads as a refusal.
-    eng::Node& close = uikit::ButtonNode(root, "Image_close", 930.f, 150.f, 80.f, 80.f, "×", 52);
-    close.AddComponent<Image_close>();
+    uikit::FormClose(root, 930.f, 150.f, true);
 
-    root.AddComponent<Panel_GoodsSelect_more>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_GoodsSelect_more>(root);
 }

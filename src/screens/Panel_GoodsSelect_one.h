@@ -4,17 +4,10 @@
 // item detail its rows open.
 #pragma once
 
-#include <functional>
-#include <string>
 #include <vector>
 
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Text;
-}
+#include "core/ui/FormDecls.h"
 
 class Panel_GoodsSelect_one : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_GoodsSelect_one)

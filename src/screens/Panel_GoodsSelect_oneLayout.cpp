@@ -1,4 +1,3 @@
-#include "core/ui/Image_close.h"
 #include "core/ui/UiKit.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -8,16 +7,13 @@
 eng::Node& BuildPanel_GoodsSelect_one(eng::Node& canvas) {
     RegisterOne_select_prefab();
 
-    eng::Node& root = uikit::Fill(canvas, "Panel_GoodsSelect_one");
-    eng::Node& content = uikit::FormBody(root, 110.f, 360.f, 860.f, 1100.f);
+    eng::Node& content = uikit::TitledForm(canvas, "Panel_GoodsSelect_one", {110.f, 360.f, 860.f, 1100.f},
+                                           "", {.w = 700.f, .size = 46});
     content.blocksPointer = true;
-    uikit::FormTitle(content, 40.f, 20.f, 700.f, 80.f, "", 46);
+    eng::Node& root = uikit::FormRoot(content);
     uikit::ScrollList(content, "Scroll View", 40.f, 120.f, 780.f, 940.f);
     // Leaving without a choice: the openers all treat a picker that never calls back as a refusal.
-    eng::Node& close = uikit::ButtonNode(root, "Image_close", 880.f, 370.f, 80.f, 80.f, "×", 52);
-    close.AddComponent<Image_close>();
+    uikit::FormClose(root, 880.f, 370.f, true);
 
-    root.AddComponent<Panel_GoodsSelect_one>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_GoodsSelect_one>(root);
 }

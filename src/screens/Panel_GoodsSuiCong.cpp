@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/ui/UiFind.h"
+#include "core/ui/UiKit.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -52,7 +53,5 @@ eng::Node& BuildPanel_GoodsSuiCong(eng::Node& canvas) {
                                                 .button = "comButton1",
                                                 .buttonRect = {250.f, 940.f, 360.f, 110.f},
                                                 .caption = "<color=red>摧 毁</color>"});
-    root.AddComponent<Panel_GoodsSuiCong>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_GoodsSuiCong>(root);
 }

@@ -2,16 +2,8 @@
 // piece leaves its slot).
 #pragma once
 
-#include <functional>
-
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Button;
-}
-class comScrollText;
+#include "core/ui/FormDecls.h"
 
 class Panel_GoodsSuiCong : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_GoodsSuiCong)

@@ -4,18 +4,8 @@
 // and opens the training-coin exchange. Read-only mode (from the settlement) only shows.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Button;
-class Text;
-}  // namespace eng
-class comScrollText;
+#include "core/ui/FormDecls.h"
 
 class Panel_GuaiWu : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_GuaiWu)

@@ -33,7 +33,5 @@ eng::Node& BuildPanel_GuaiWu(eng::Node& canvas) {
     uikit::ButtonNode(content, "comButton4", 680.f, kRow, kW, kH, "<color=#5B00AE>历练币兑换</color>", 42);
     lilian::DialogClose(content);
     eng::Node& root = *content.parent()->parent();
-    root.AddComponent<Panel_GuaiWu>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_GuaiWu>(root);
 }

@@ -26,7 +26,5 @@ eng::Node& BuildPanel_JuQing(eng::Node& parent) {
     hint.GetComponent<eng::Text>()->color = colors.frame;
     hint.SetActive(false);
 
-    root.AddComponent<Panel_JuQing>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_JuQing>(root);
 }

@@ -3,16 +3,9 @@
 // of up to four drawn replacements (the panels Image_skillSelect and Image_skillDuiHuan).
 #pragma once
 
-#include <functional>
-
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
+#include "core/ui/FormDecls.h"
 
-namespace eng {
-class Button;
-}
-class comScrollText;
 class Image_skillSelect;
 class Image_skillDuiHuan;
 

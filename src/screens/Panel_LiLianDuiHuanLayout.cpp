@@ -66,9 +66,8 @@ void BuildSkillDuiHuan(eng::Node& content) {
 eng::Node& BuildPanel_LiLianDuiHuan(eng::Node& canvas) {
     RegisterOne_select_prefab();
 
-    eng::Node& root = uikit::Fill(canvas, "Panel_LiLianDuiHuan");
-    eng::Node& content = uikit::FormBody(root, 40.f, 160.f, 1000.f, 1600.f);
-    uikit::FormTitle(content, 40.f, 20.f, 820.f, 80.f, "历练币兑换", 48);
+    eng::Node& content = uikit::TitledForm(canvas, "Panel_LiLianDuiHuan", {40.f, 160.f, 1000.f, 1600.f}, "历练币兑换");
+    eng::Node& root = uikit::FormRoot(content);
     uikit::ScrollText(content, "comScrollText", 40.f, 120.f, 920.f, 1240.f, 34);
     uikit::ButtonNode(content, "comButton1", 100.f, 1440.f, 360.f, 110.f, "<color=blue>属性提升</color>", 42);
     uikit::ButtonNode(content, "comButton2", 540.f, 1440.f, 360.f, 110.f, "<color=#5B00AE>技能兑换</color>", 42);
@@ -77,7 +76,5 @@ eng::Node& BuildPanel_LiLianDuiHuan(eng::Node& canvas) {
     BuildSkillDuiHuan(content);
     CloseButton(root, 950.f, 176.f, true);
 
-    root.AddComponent<Panel_LiLianDuiHuan>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_LiLianDuiHuan>(root);
 }

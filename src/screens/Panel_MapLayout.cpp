@@ -1,8 +1,8 @@
-#include "core/ui/Image_close.h"
 #include "core/ui/UiKit.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "screens/Panel_Map.h"
+#include "screens/WideForm.h"
 
 namespace {
 
@@ -39,15 +39,10 @@ void BuildMsgBox(eng::Node& content) {
 }  // namespace
 
 eng::Node& BuildPanel_Map(eng::Node& canvas) {
-    eng::Node& root = uikit::Fill(canvas, "Panel_Map");
-    eng::Node& content = uikit::FormBody(root, 40.f, 100.f, 1000.f, 1720.f);
-    uikit::FormTitle(content, 40.f, 20.f, 820.f, 80.f, "世界地图", 48);
+    eng::Node& content = BuildWideForm(canvas, "Panel_Map", "世界地图", 100.f, 1720.f);
     BuildMapButtons(content);
     BuildHelpButtons(content);
     BuildMsgBox(content);
-    uikit::ButtonNode(root, "Image_close", 940.f, 116.f, 90.f, 90.f, "×", 56).AddComponent<Image_close>();
 
-    root.AddComponent<Panel_Map>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_Map>(uikit::FormRoot(content));
 }

@@ -5,19 +5,8 @@
 // fused parts.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Slider;
-class Text;
-}  // namespace eng
-class comButtonGroup;
-class comScrollText;
+#include "core/ui/FormDecls.h"
 
 class Panel_MyMessage : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_MyMessage)

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "core/ui/CommonControls.h"
-#include "core/ui/Image_close.h"
 #include "core/ui/UiKit.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -10,6 +9,7 @@
 #include "screens/Panel_BuJianEdit.h"
 #include "screens/Panel_BuJianShuXingSelect.h"
 #include "screens/Panel_MyMessage.h"
+#include "screens/WideForm.h"
 #include "screens/one_bujian_prefab.h"
 
 namespace {
@@ -29,20 +29,14 @@ void BuildLoadBar(eng::Node& content) {
 eng::Node& BuildPanel_MyMessage(eng::Node& canvas) {
     RegisterOne_bujian_prefab();
 
-    eng::Node& root = uikit::Fill(canvas, "Panel_MyMessage");
-    eng::Node& content = uikit::FormBody(root, 40.f, 100.f, 1000.f, 1720.f);
-    uikit::FormTitle(content, 40.f, 20.f, 820.f, 80.f, "灵匣信息", 48);
+    eng::Node& content = BuildWideForm(canvas, "Panel_MyMessage", "灵匣信息", 100.f, 1720.f);
     BuildcomButtonGroup(content, "comButtonGroup", 40.f, 110.f, 920.f, 90.f, {"综合", "战斗", "技能", "共鸣"});
     uikit::ScrollText(content, "comScrollText", 40.f, 215.f, 920.f, 630.f, 34);
     BuildLoadBar(content);
     uikit::ScrollList(content, "Scroll View", 40.f, 950.f, 920.f, 610.f);
     uikit::ButtonNode(content, "comButton_TiShengNengLi", 300.f, 1585.f, 400.f, 100.f, "<color=#5B00AE>能力提升</color>", 42);
-    eng::Node& close = uikit::ButtonNode(root, "Image_close", 940.f, 116.f, 90.f, 90.f, "×", 56);
-    close.AddComponent<Image_close>();
 
-    root.AddComponent<Panel_MyMessage>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_MyMessage>(uikit::FormRoot(content));
 }
 
 void PlaceProfileScreens(eng::Node& canvas) {

@@ -34,7 +34,5 @@ eng::Node& BuildPanel_NanDuSelect(eng::Node& canvas) {
         uikit::ButtonNode(content, "comButton" + std::to_string(i + 1), 80.f, 150.f + i * 190.f, 640.f, 150.f, captions[i], 40);
     lilian::DialogClose(content);
     eng::Node& root = *content.parent()->parent();
-    root.AddComponent<Panel_NanDuSelect>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_NanDuSelect>(root);
 }

@@ -2,14 +2,7 @@
 // difficulty to the opener and hides the dialog.
 #pragma once
 
-#include <functional>
-
-#include "core/BaseFormBehaviour.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Button;
-}
+#include "core/ui/FormDecls.h"
 
 class Panel_NanDuSelect : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_NanDuSelect)

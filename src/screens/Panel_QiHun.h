@@ -4,18 +4,8 @@
 // drawn abilities to choose from.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Button;
-class Slider;
-class Text;
-}  // namespace eng
+#include "core/ui/FormDecls.h"
 
 class Panel_QiHun : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_QiHun)

@@ -1,9 +1,4 @@
-#include "core/ui/Image_close.h"
 #include "core/ui/UiKit.h"
-#include "engine/Button.h"
-#include "engine/Engine.h"
-#include "engine/Image.h"
-#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/ui/Slider.h"
 #include "screens/Panel_QiHun.h"
@@ -24,58 +19,42 @@ void Bar(eng::Node& parent, float x, float y, float w, float h) {
 
 // One spirit: its name and how many of its slots are lit; the row is the button.
 void BuildHunQiRow(eng::Node& root) {
-    root.rect().sizeDelta = {kRowWidth, 130.f};
-    root.AddComponent<eng::Image>(uikit::Colors().field, "panel");
-    root.AddComponent<eng::Button>();
+    uikit::RowFrame(root, kRowWidth, 130.f);
     uikit::Label(root, "comText", 20.f, 5.f, 560.f, 120.f, "", 38, eng::TextAnchor::MiddleLeft);
     // Kept off the middle of the row, where a press opens the spirit.
     Bar(root, 600.f, 40.f, 300.f, 50.f);
 }
 
-void Register(const char* path, void (*builder)(eng::Node&)) {
-    eng::Resources& resources = eng::Engine::Current().resources();
-    if (!resources.Has(path)) resources.Register(path, builder);
-}
-
 }  // namespace
 
 eng::Node& BuildPanel_QiHun(eng::Node& canvas) {
-    Register(Panel_QiHun::kRowPrefab, BuildHunQiRow);
-    eng::Node* content = nullptr;
-    eng::Node& root = BuildWideForm(canvas, "Panel_QiHun", "魂器", 100.f, 1720.f, content);
-    Bar(*content, 40.f, 120.f, kRowWidth, 60.f);
-    uikit::Label(*content, "comText_tishi", 40.f, 200.f, kRowWidth, 60.f, "", 34, eng::TextAnchor::MiddleLeft);
-    uikit::ScrollList(*content, "Scroll View_qihun", 40.f, 280.f, kRowWidth, 1240.f);
-    eng::Node& btns = uikit::Box(*content, "Image_btn", 40.f, 1560.f, kRowWidth, 120.f);
+    uikit::RegisterRow(Panel_QiHun::kRowPrefab, BuildHunQiRow);
+    eng::Node& content = BuildWideForm(canvas, "Panel_QiHun", "魂器", 100.f, 1720.f);
+    Bar(content, 40.f, 120.f, kRowWidth, 60.f);
+    uikit::Label(content, "comText_tishi", 40.f, 200.f, kRowWidth, 60.f, "", 34, eng::TextAnchor::MiddleLeft);
+    uikit::ScrollList(content, "Scroll View_qihun", 40.f, 280.f, kRowWidth, 1240.f);
+    eng::Node& btns = uikit::Box(content, "Image_btn", 40.f, 1560.f, kRowWidth, 120.f);
     uikit::ButtonNode(btns, "comButton_yanghun", 60.f, 5.f, 360.f, 110.f, "养 魂", 42);
     uikit::ButtonNode(btns, "comButton_zhuhun", 500.f, 5.f, 360.f, 110.f, "铸 魂", 42);
-    root.AddComponent<Panel_QiHun>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_QiHun>(uikit::FormRoot(content));
 }
 
 eng::Node& BuildPanel_QiHunOne(eng::Node& canvas) {
     RegisterOne_obj_prefab();
-    eng::Node* content = nullptr;
-    eng::Node& root = BuildWideForm(canvas, "Panel_QiHunOne", "", 100.f, 1720.f, content);
-    uikit::ScrollList(*content, "Scroll View", 40.f, 120.f, kRowWidth, 1000.f);
-    eng::Node& curr = uikit::Panel(*content, "Image_curr", 40.f, 1140.f, kRowWidth, 540.f);
+    eng::Node& content = BuildWideForm(canvas, "Panel_QiHunOne", "", 100.f, 1720.f);
+    uikit::ScrollList(content, "Scroll View", 40.f, 120.f, kRowWidth, 1000.f);
+    eng::Node& curr = uikit::Panel(content, "Image_curr", 40.f, 1140.f, kRowWidth, 540.f);
     uikit::Label(curr, "comText", 20.f, 10.f, kRowWidth - 40.f, 380.f, "", 32, eng::TextAnchor::UpperLeft);
     const char* captions[] = {"<color=red>销 毁</color>", "启 用", "激 活", "消 除", "改 名"};
     for (int i = 0; i < 5; ++i)
         uikit::ButtonNode(curr, "comButton" + std::to_string(i + 1), 20.f + 180.f * static_cast<float>(i), 420.f, 160.f,
                           100.f, captions[i], 36);
-    root.AddComponent<Panel_QiHunOne>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_QiHunOne>(uikit::FormRoot(content));
 }
 
 eng::Node& BuildPanel_NengLiSelect(eng::Node& canvas) {
     RegisterOne_select_prefab();
-    eng::Node* content = nullptr;
-    eng::Node& root = BuildWideForm(canvas, "Panel_NengLiSelect", "选择能力", 300.f, 1100.f, content);
-    uikit::ScrollList(*content, "Scroll View", 100.f, 120.f, 800.f, 940.f);
-    root.AddComponent<Panel_NengLiSelect>();
-    root.SetActive(false);
-    return root;
+    eng::Node& content = BuildWideForm(canvas, "Panel_NengLiSelect", "选择能力", 300.f, 1100.f);
+    uikit::ScrollList(content, "Scroll View", 100.f, 120.f, 800.f, 940.f);
+    return uikit::HiddenWith<Panel_NengLiSelect>(uikit::FormRoot(content));
 }

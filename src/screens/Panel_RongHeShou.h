@@ -3,17 +3,8 @@
 // draw of beast skills, one of which becomes that type's skill.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
-
-class comScrollText;
-namespace eng {
-class Button;
-}
+#include "core/ui/FormDecls.h"
 
 class Panel_RongHeShou : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_RongHeShou)

@@ -3,15 +3,9 @@
 #pragma once
 
 #include <map>
-#include <string>
 #include <vector>
 
-#include "core/BaseFormBehaviour.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Text;
-}
+#include "core/ui/FormDecls.h"
 
 class Panel_ShuoMing : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_ShuoMing)

@@ -28,7 +28,5 @@ eng::Node& BuildPanel_ShuoMing(eng::Node& canvas) {
     Highlight(inner, "Image_xiaoxiMsg", 20.f, 1180.f, 1040.f, 560.f);
     eng::Node& box = uikit::Panel(inner, "Image_showText", 80.f, 1520.f, 920.f, 340.f);
     uikit::Label(box, "comText", 30.f, 20.f, 860.f, 300.f, "", 38, eng::TextAnchor::UpperLeft);
-    root.AddComponent<Panel_ShuoMing>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_ShuoMing>(root);
 }

@@ -3,18 +3,9 @@
 // named line-up plans that are applied, recorded at every change and renamed here.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
+#include "core/ui/FormDecls.h"
 
-namespace eng {
-class Button;
-class Text;
-}  // namespace eng
-class comButtonGroup;
 class Image_contentselect;
 
 class Panel_SuiCongList : public BaseFormBehaviour {

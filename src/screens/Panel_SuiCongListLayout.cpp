@@ -1,15 +1,13 @@
 #include <string>
 
 #include "core/ui/CommonControls.h"
-#include "core/ui/Image_close.h"
 #include "core/ui/UiKit.h"
 #include "engine/Button.h"
-#include "engine/Engine.h"
 #include "engine/Image.h"
-#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "screens/Image_contentselect.h"
 #include "screens/Panel_SuiCongList.h"
+#include "screens/WideForm.h"
 
 namespace {
 
@@ -27,9 +25,7 @@ eng::Node& RowButton(eng::Node& row, const std::string& name, float x, float y, 
 // One follower: its sheet on the left, its capacity cost, deploy and dismiss on the right; a
 // click anywhere else opens the follower.
 void BuildFollowerRow(eng::Node& root) {
-    root.rect().sizeDelta = {kRowWidth, kRowHeight};
-    root.AddComponent<eng::Image>(uikit::Colors().field, "panel");
-    root.AddComponent<eng::Button>();
+    uikit::RowFrame(root, kRowWidth, kRowHeight);
     uikit::Label(root, "comText_showContent", 20.f, 8.f, 600.f, kRowHeight - 16.f, "", 30, eng::TextAnchor::MiddleLeft);
     uikit::Label(root, "comText_showJingHun", 630.f, 8.f, 90.f, kRowHeight - 16.f, "", 38);
     RowButton(root, "Image_shoufu", 735.f, 14.f, "<color=blue>出战</color>");
@@ -61,12 +57,9 @@ void BuildPicker(eng::Node& content) {
 }  // namespace
 
 eng::Node& BuildPanel_SuiCongList(eng::Node& canvas) {
-    eng::Resources& resources = eng::Engine::Current().resources();
-    if (!resources.Has(Panel_SuiCongList::kRowPrefab)) resources.Register(Panel_SuiCongList::kRowPrefab, BuildFollowerRow);
+    uikit::RegisterRow(Panel_SuiCongList::kRowPrefab, BuildFollowerRow);
 
-    eng::Node& root = uikit::Fill(canvas, "Panel_SuiCongList");
-    eng::Node& content = uikit::FormBody(root, 40.f, 100.f, 1000.f, 1720.f);
-    uikit::FormTitle(content, 40.f, 20.f, 820.f, 80.f, "随从列表", 48);
+    eng::Node& content = BuildWideForm(canvas, "Panel_SuiCongList", "随从列表", 100.f, 1720.f);
     uikit::Label(content, "comDaNao", 40.f, 110.f, 920.f, 70.f, "", 34, eng::TextAnchor::MiddleLeft);
     BuildcomButtonGroup(content, "comButtonGroup", 40.f, 190.f, 540.f, 90.f, {"全部", "出战", "休息"});
     BuildcomButtonGroup(content, "comButtonGroup2", 40.f, 295.f, 920.f, 90.f,
@@ -75,10 +68,6 @@ eng::Node& BuildPanel_SuiCongList(eng::Node& canvas) {
     uikit::ButtonNode(content, "comButton_select", 100.f, 1570.f, 360.f, 110.f, "选择方案", 42);
     uikit::ButtonNode(content, "comButton_changeName", 540.f, 1570.f, 360.f, 110.f, "方案改名", 42);
     BuildPicker(content);
-    eng::Node& close = uikit::ButtonNode(root, "Image_close", 940.f, 116.f, 90.f, 90.f, "×", 56);
-    close.AddComponent<Image_close>();
 
-    root.AddComponent<Panel_SuiCongList>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_SuiCongList>(uikit::FormRoot(content));
 }

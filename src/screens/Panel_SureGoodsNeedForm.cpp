@@ -126,7 +126,5 @@ void Panel_SureGoodsNeedForm::Confirm(Payment pay) {
 eng::Node& BuildPanel_SureGoodsNeedForm(eng::Node& canvas) {
     eng::Node& root = uikit::ScrollTextForm(canvas, "Panel_SureGoodsNeedForm", "所需消耗", "确 定", "取 消");
 
-    root.AddComponent<Panel_SureGoodsNeedForm>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_SureGoodsNeedForm>(root);
 }

@@ -3,17 +3,8 @@
 // takes nothing.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Button;
-}
-class comScrollText;
+#include "core/ui/FormDecls.h"
 
 class Panel_SureGoodsNeedForm : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_SureGoodsNeedForm)

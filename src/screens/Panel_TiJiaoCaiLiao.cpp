@@ -73,7 +73,5 @@ void Panel_TiJiaoCaiLiao::TiJiao(const std::function<void()>& callback) {
 eng::Node& BuildPanel_TiJiaoCaiLiao(eng::Node& canvas) {
     eng::Node& root = uikit::ScrollTextForm(canvas, "Panel_TiJiaoCaiLiao", "", "关 闭", "提 交");
 
-    root.AddComponent<Panel_TiJiaoCaiLiao>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_TiJiaoCaiLiao>(root);
 }

@@ -3,18 +3,8 @@
 // callback.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Button;
-class Text;
-}  // namespace eng
-class comScrollText;
+#include "core/ui/FormDecls.h"
 
 class Panel_TiJiaoCaiLiao : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_TiJiaoCaiLiao)

@@ -2,15 +2,8 @@
 // one, and handing a finished task in.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
-
-class comButtonGroup;
-class comScrollText;
+#include "core/ui/FormDecls.h"
 
 class Panel_WorkList : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_WorkList)

@@ -1,9 +1,9 @@
 #include "core/ui/CommonControls.h"
-#include "core/ui/Image_close.h"
 #include "core/ui/UiKit.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "screens/Panel_WorkList.h"
+#include "screens/WideForm.h"
 #include "screens/one_area_prefab.h"
 
 namespace {
@@ -20,17 +20,11 @@ void BuildDetail(eng::Node& content) {
 eng::Node& BuildPanel_WorkList(eng::Node& canvas) {
     RegisterOne_area_prefab();
 
-    eng::Node& root = uikit::Fill(canvas, "Panel_WorkList");
-    eng::Node& content = uikit::FormBody(root, 40.f, 100.f, 1000.f, 1720.f);
-    uikit::FormTitle(content, 40.f, 20.f, 820.f, 80.f, "任务列表", 48);
+    eng::Node& content = BuildWideForm(canvas, "Panel_WorkList", "任务列表", 100.f, 1720.f);
     // Each caption is the task type the tab shows.
     BuildcomButtonGroup(content, "comButtonGroup", 40.f, 120.f, 600.f, 90.f, {"全部", "主线", "其它"});
     uikit::ScrollList(content, "Scroll View", 40.f, 230.f, 920.f, 800.f);
     BuildDetail(content);
-    eng::Node& close = uikit::ButtonNode(root, "Image_close", 940.f, 116.f, 90.f, 90.f, "×", 56);
-    close.AddComponent<Image_close>();
 
-    root.AddComponent<Panel_WorkList>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_WorkList>(uikit::FormRoot(content));
 }

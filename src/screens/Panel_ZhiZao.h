@@ -4,19 +4,10 @@
 // energy essences.
 #pragma once
 
-#include <functional>
-#include <string>
 #include <utility>
 
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Text;
-}  // namespace eng
-class comButtonGroup;
-class comScrollText;
+#include "core/ui/FormDecls.h"
 
 class Panel_ZhiZao : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_ZhiZao)

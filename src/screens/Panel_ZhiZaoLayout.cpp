@@ -1,13 +1,13 @@
 #include <string>
 
 #include "core/ui/CommonControls.h"
-#include "core/ui/Image_close.h"
 #include "core/ui/UiKit.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "engine/ui/Slider.h"
 #include "screens/Panel_ZhiZao.h"
 #include "screens/Panel_ZhiZao_JinDu.h"
+#include "screens/WideForm.h"
 #include "screens/one_obj_prefab.h"
 
 namespace {
@@ -33,19 +33,13 @@ void BuildJinDu(eng::Node& content) {
 eng::Node& BuildPanel_ZhiZao(eng::Node& canvas) {
     RegisterOne_obj_prefab();
 
-    eng::Node& root = uikit::Fill(canvas, "Panel_ZhiZao");
-    eng::Node& content = uikit::FormBody(root, 40.f, 100.f, 1000.f, 1720.f);
-    uikit::FormTitle(content, 40.f, 20.f, 820.f, 80.f, "制造", 46);
+    eng::Node& content = BuildWideForm(canvas, "Panel_ZhiZao", "制造", 100.f, 1720.f, 46);
     BuildcomButtonGroup(content, "comButtonGroup", 40.f, 115.f, 920.f, 90.f, {"装备", "战斗卷轴", "药品", "传送卷轴", "其它"});
     uikit::ScrollList(content, "Scroll View", 50.f, 225.f, 900.f, 760.f);
     uikit::ScrollText(content, "comScrollText", 50.f, 1005.f, 900.f, 520.f, 36);
     uikit::ButtonNode(content, "comButton1", 120.f, 1565.f, 340.f, 110.f, "制 造", 44);
     uikit::ButtonNode(content, "comButton2", 540.f, 1565.f, 340.f, 110.f, "分 解", 44);
     BuildJinDu(content);
-    eng::Node& close = uikit::ButtonNode(root, "Image_close", 940.f, 116.f, 90.f, 90.f, "×", 56);
-    close.AddComponent<Image_close>();
 
-    root.AddComponent<Panel_ZhiZao>();
-    root.SetActive(false);
-    return root;
+    return uikit::HiddenWith<Panel_ZhiZao>(uikit::FormRoot(content));
 }

@@ -3,17 +3,7 @@
 // close button, or the crafting screen going away) drops the completion, so nothing is made.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "core/BaseFormBehaviour.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Button;
-class Slider;
-class Text;
-}  // namespace eng
+#include "core/ui/FormDecls.h"
 
 class Panel_ZhiZao_JinDu : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_ZhiZao_JinDu)

@@ -5,16 +5,9 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
-#include "core/BaseFormBehaviour.h"
-#include "engine/Handles.h"
+#include "core/ui/FormDecls.h"
 #include "engine/Scene.h"
-
-namespace eng {
-class Button;
-class Text;
-}  // namespace eng
 
 class Panel_begin : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_begin)

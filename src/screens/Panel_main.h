@@ -7,21 +7,11 @@
 #pragma once
 
 #include <map>
-#include <string>
 
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
+#include "core/ui/FormDecls.h"
 #include "engine/Renderer.h"
 #include "screens/Panel_moveHub.h"
-
-namespace eng {
-class Button;
-class Image;
-class Slider;
-class Text;
-}  // namespace eng
-class comScrollText;
 
 class Panel_main : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_main)

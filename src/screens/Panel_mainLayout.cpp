@@ -3,9 +3,7 @@
 // the view switch, and the message log with the menu laid over it.
 #include "core/ui/UiKit.h"
 #include "engine/Button.h"
-#include "engine/Engine.h"
 #include "engine/Image.h"
-#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ScrollRect.h"
@@ -33,8 +31,7 @@ void BuildMenuButton(eng::Node& root) {
 void RegisterRows() {
     RegisterOne_area_prefab();
     RegisterOne_obj_prefab();
-    eng::Resources& resources = eng::Engine::Current().resources();
-    if (!resources.Has(Panel_main::kBtnPrefab)) resources.Register(Panel_main::kBtnPrefab, BuildMenuButton);
+    uikit::RegisterRow(Panel_main::kBtnPrefab, BuildMenuButton);
 }
 
 // A bar from 0 to 100 that the player reads and never drags, its label over it.

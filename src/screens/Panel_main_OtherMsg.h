@@ -3,15 +3,7 @@
 // a full bar.
 #pragma once
 
-#include <string>
-
-#include "core/BaseFormBehaviour.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Slider;
-class Text;
-}  // namespace eng
+#include "core/ui/FormDecls.h"
 
 class Panel_main_OtherMsg : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_main_OtherMsg)

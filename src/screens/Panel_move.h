@@ -5,16 +5,9 @@
 // the scene left, the game closed) costs nothing and moves nothing.
 #pragma once
 
-#include "core/BaseFormBehaviour.h"
 #include "core/records/Records.h"
-#include "engine/Handles.h"
+#include "core/ui/FormDecls.h"
 #include "screens/Panel_moveHub.h"
-
-namespace eng {
-class Button;
-class Slider;
-}  // namespace eng
-class comScrollText;
 
 class Panel_move : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_move)

@@ -1,8 +1,10 @@
-// The frame the spirit and fusion-beast screens share: a form as wide as the canvas allows
-// (content panel at x 40, 1000 wide) with its title and a close control at its top-right corner.
+// The frame of the screens as wide as the canvas allows (content panel at x 40, 1000 wide):
+// the title and a close control at the panel's top-right corner.
 #pragma once
 
 #include "engine/Node.h"
 
-// Returns the form's root; its content panel "Canvas/Image_content" comes back through `content`.
-eng::Node& BuildWideForm(eng::Node& canvas, const char* name, const char* title, float y, float h, eng::Node*& content);
+// Makes the hidden-to-be screen `name` and returns its content panel "Canvas/Image_content";
+// uikit::FormRoot gives the screen's root.
+eng::Node& BuildWideForm(eng::Node& canvas, const char* name, const char* title, float y, float h,
+                         int titleSize = 48);

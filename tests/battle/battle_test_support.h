@@ -106,8 +106,6 @@ protected:
         firerun::Player(30, 0, 0, 100);
     }
     void TearDown() override {
-        CunDangManager::currTanSuoModel_temp = nullptr;
-        CunDangManager::currFireJieSuan_temp = nullptr;
         scope_.reset();
         EngineTest::TearDown();
     }

@@ -34,8 +34,6 @@ protected:
         firerun::Player(30, 50);
     }
     void TearDown() override {
-        CunDangManager::currTanSuoModel_temp = nullptr;
-        CunDangManager::currFireJieSuan_temp = nullptr;
         scope_.reset();
         EngineTest::TearDown();
     }

@@ -48,11 +48,6 @@ protected:
         jieSuan = New<FireModel::FireJieSuanModel>();
         CunDangManager::currFireJieSuan_temp = jieSuan;
     }
-    void TearDown() override {
-        CunDangManager::currTanSuoModel_temp = nullptr;
-        CunDangManager::currFireJieSuan_temp = nullptr;
-        EngineTest::TearDown();
-    }
     Panel_fire& panel() { return *engine().FindPath("Canvas/Panel_fire")->GetComponent<Panel_fire>(); }
     Ref<FireModel::TanSuoModel> run;
     Ref<FireModel::FireJieSuanModel> jieSuan;

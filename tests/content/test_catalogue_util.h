@@ -40,6 +40,16 @@ inline std::vector<std::pair<std::string, int>> Entries(const IntDict& dic) {
     return out;
 }
 
+// The pieces of a catalogue string between its separators, empty ones kept.
+inline std::vector<std::string> Split(const std::string& text, char sep) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t at; (at = text.find(sep, start)) != std::string::npos; start = at + 1)
+        parts.push_back(text.substr(start, at - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
 inline bool IsItemKind(const std::string& name) {
     return FindFirst(BaseManager::list_GoodsBase, &Goods::Goods_Base::GName, name) != nullptr;
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "content/GuaiWuManager.h"
+#include "test_catalogue_util.h"
 
 namespace guaiwutest {
 
@@ -52,14 +53,7 @@ inline std::vector<std::string> Names(const List<Str>& list) {
     return out;
 }
 
-inline std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(sep, start)) != std::string::npos; start = at + 1)
-        parts.push_back(text.substr(start, at - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
+using cataloguetest::Split;
 
 // Every kind key by family and size; the generic kinds have neither.
 using KindGrid = std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::vector<std::string>>>>>;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/BaseManager.h"
+#include "test_catalogue_util.h"
 
 namespace {
 
@@ -17,14 +18,7 @@ const std::vector<Row>& Passives() {
     return *BaseManager::list_Skill_BeiDong;
 }
 
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(sep, start)) != std::string::npos; start = at + 1)
-        parts.push_back(text.substr(start, at - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
+using cataloguetest::Split;
 
 TEST(SkillBeiDongTable, CountsAndDistributions) {
     const auto& rows = Passives();

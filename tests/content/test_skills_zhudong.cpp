@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/BaseManager.h"
+#include "test_catalogue_util.h"
 
 namespace {
 
@@ -29,14 +30,7 @@ Row Find(const std::string& name) {
     return blank;
 }
 
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(sep, start)) != std::string::npos; start = at + 1)
-        parts.push_back(text.substr(start, at - start));
-    parts.push_back(text.substr(start));
-    return parts;
-}
+using cataloguetest::Split;
 
 template <class Field>
 std::map<Field, int> Count(Field (*get)(const Row&)) {

@@ -25,6 +25,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/test_platform_util.h"
+#include "support/LiveState.h"
 #include "support/LocalHttpServer.h"
 
 namespace coretest {
@@ -32,9 +33,7 @@ namespace coretest {
 namespace fs = std::filesystem;
 
 inline void ResetLiveState() {
-    CunDangManager::currCunDangName.clear();
-    CunDangManager::currUserObj = nullptr;
-    CunDangManager::currMainXiaoXiList = nullptr;
+    testsupport::ClearLiveState();
     TimerManager::ForgetForTest();
     TimerManager::isSync = true;
 }

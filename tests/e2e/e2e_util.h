@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -16,10 +17,12 @@
 #include "core/CunDangManager.h"
 #include "support/FileText.h"
 #include "support/FreshDir.h"
+#include "support/LiveState.h"
 #include "engine/Button.h"
 #include "engine/Device.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
 
@@ -50,15 +53,6 @@ inline ::testing::AssertionResult EnterSlot1(app::Harness& h) {
     return ::testing::AssertionSuccess();
 }
 
-// What a journey leaves behind in the process once its session is gone: the run handed between
-// scenes and the slot's player, so the next journey starts from the start screen's state.
-inline void ForgetRunAndPlayer() {
-    CunDangManager::currTanSuoModel_temp = nullptr;
-    CunDangManager::currFireJieSuan_temp = nullptr;
-    CunDangManager::currCunDangName.clear();
-    CunDangManager::currUserObj = nullptr;
-}
-
 // A click as a player makes it, with the harness's reason when it cannot land.
 inline ::testing::AssertionResult Clicked(app::Harness& h, const std::string& path) {
     if (const app::Harness::Outcome o = h.Click(path); !o) return ::testing::AssertionFailure() << path << ": " << o.why;
@@ -71,11 +65,56 @@ inline bool Shown(const app::Harness& h, const std::string& path) {
     return n && app::Harness::IsShown(*n, nullptr);
 }
 
+// The path of the first row under the list whose texts hold `part`; "" when none does.
+inline std::string RowWith(const app::Harness& h, const std::string& list, const std::string& part) {
+    const eng::Node* n = h.Find(list);
+    for (int i = 0; n && i < static_cast<int>(n->ChildCount()); ++i) {
+        const std::string row = list + "/#" + std::to_string(i);
+        if (h.Texts(row).find(part) != std::string::npos) return row;
+    }
+    return "";
+}
+
+// Switches the hub to its menu when it shows its message log, and presses the menu's entry
+// of that label.
+inline ::testing::AssertionResult ClickMenu(app::Harness& h, const std::string& label) {
+    const std::string hub = "Canvas/Panel_main/Canvas/Image_content/";
+    if (!Shown(h, hub + "Image_Menu")) {
+        if (auto switched = Clicked(h, hub + "Image_AreaMessage/btn_changeView"); !switched) return switched;
+        h.Frame();  // the entries are laid out in the frame after the switch
+    }
+    const std::string rows = hub + "Image_Menu/Scroll View/Viewport/Content";
+    if (!h.Find(rows)) return ::testing::AssertionFailure() << "no menu at " << rows;
+    const std::string row = RowWith(h, rows, label);
+    if (row.empty()) return ::testing::AssertionFailure() << "no menu entry " << label << " in " << h.Texts(rows);
+    return Clicked(h, row);
+}
+
 inline std::filesystem::path WriteFile(const std::filesystem::path& dir, const std::string& name, const std::string& text) {
     const auto p = dir / name;
     std::ofstream(p, std::ios::binary) << text;
     return p;
 }
+
+// The base of the tests that play game sessions: the log quiet and no slot in the process while
+// they run, a player's press and look on the session in `h_`, and what a session leaves in the
+// process gone afterwards, so the next test starts from the start screen's state.
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Log::SetEcho(false);
+        testsupport::ClearLiveState();
+    }
+    void TearDown() override {
+        h_.reset();
+        testsupport::ClearLiveState();
+        eng::Log::SetEcho(true);
+    }
+    void Click(const std::string& path) { ASSERT_TRUE(Clicked(*h_, path)); }
+    bool Shown(const std::string& path) const { return e2e::Shown(*h_, path); }
+
+    std::unique_ptr<app::Harness> h_;
+};
 
 // The screen of the Lab scene: binds its buttons when it wakes, as game screens do.
 class LabScreen : public eng::Component {

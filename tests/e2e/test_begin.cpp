@@ -16,27 +16,12 @@ using e2e::kSlot1;
 const char* const kRecordFiles[] = {"currUserObj",  "currUserGuaiWuList",   "currTanSuoList", "currBuJianList",
                                     "currGoodsList", "currSuiCongGoodsList", "currWorkList",   "currQiHunList"};
 
-void ClearLiveState() {
-    CunDangManager::currCunDangName.clear();
-    CunDangManager::currUserObj = nullptr;
-    CunDangManager::currWorkList = nullptr;
-    CunDangManager::currMainXiaoXiList = nullptr;
-}
-
 app::SessionOptions BeginOptions(const fs::path& dataDir) {
     return e2e::GameOptions(dataDir, 11);
 }
 
-class BeginScreen : public ::testing::Test {
+class BeginScreen : public e2e::SessionTest {
 protected:
-    void SetUp() override {
-        ClearLiveState();
-        eng::Log::SetEcho(false);
-    }
-    void TearDown() override {
-        eng::Log::SetEcho(true);
-        ClearLiveState();
-    }
     fs::path data_ = e2e::FreshDir("begin");
 };
 

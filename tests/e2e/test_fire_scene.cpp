@@ -20,15 +20,6 @@ namespace {
 
 constexpr const char* kOps = "Canvas/Panel_fire/Image_content/Canvas2/content_caozuo/";
 
-void ClearLiveState() {
-    CunDangManager::currCunDangName.clear();
-    CunDangManager::currUserObj = nullptr;
-    CunDangManager::currWorkList = nullptr;
-    CunDangManager::currMainXiaoXiList = nullptr;
-    CunDangManager::currTanSuoModel_temp = nullptr;
-    CunDangManager::currFireJieSuan_temp = nullptr;
-}
-
 // The first node of that name under the node at `path`, depth first, as a path the harness
 // clicks (by child index: pooled rows carry their template's path as their name).
 std::string PathOf(const app::Harness& h, const std::string& path, const std::string& name) {
@@ -43,34 +34,27 @@ std::string PathOf(const app::Harness& h, const std::string& path, const std::st
     return root ? walk(*root, path) : std::string();
 }
 
-class FireInTheGame : public ::testing::Test {
+class FireInTheGame : public e2e::SessionTest {
 protected:
     void SetUp() override {
-        ClearLiveState();
-        eng::Log::SetEcho(false);
-        h = std::make_unique<app::Harness>(e2e::GameOptions(e2e::FreshDir("fire-scene"), 5));
-        ASSERT_TRUE(e2e::EnterSlot1(*h));
-    }
-    void TearDown() override {
-        h.reset();
-        eng::Log::SetEcho(true);
-        ClearLiveState();
+        SessionTest::SetUp();
+        h_ = std::make_unique<app::Harness>(e2e::GameOptions(e2e::FreshDir("fire-scene"), 5));
+        ASSERT_TRUE(e2e::EnterSlot1(*h_));
     }
     // The player's own figure against one wave; the fight starts once its banner is gone.
     Ref<FireModel::FireJieSuanModel> Fight(const std::vector<firerun::Group>& enemies) {
         run = firerun::Run(GuaiWuManager::GetGuaiWuByUser(), {}, enemies);
         const auto j = firerun::HandOver(run);
         eng::LoadScene("Fire");
-        EXPECT_TRUE(h->RunUntil([&] { return panel() && panel()->isFire; }, 3.0));
+        EXPECT_TRUE(h_->RunUntil([&] { return panel() && panel()->isFire; }, 3.0));
         return j;
     }
     Panel_fire* panel() {
-        eng::Node* n = h->Find("Canvas/Panel_fire");
+        eng::Node* n = h_->Find("Canvas/Panel_fire");
         return n ? n->GetComponent<Panel_fire>() : nullptr;
     }
     int& energy() { return CunDangManager::currUserObj->UNengLiang_curr; }
 
-    std::unique_ptr<app::Harness> h;
     Ref<FireModel::TanSuoModel> run;
 };
 
@@ -78,15 +62,15 @@ TEST_F(FireInTheGame, ARunRecordIsFoughtToTheEndAndTheRunScreenLoads) {
     const auto j = Fight({{"野猪", "小野猪", 1, 1}, {"蛇", "小蛇", 1, 1}});
     const int exp0 = run->CurrJingYanVal;
     std::string banner;
-    ASSERT_TRUE(h->RunUntil(
+    ASSERT_TRUE(h_->RunUntil(
         [&] {
-            const std::string t = h->Texts("Canvas");
+            const std::string t = h_->Texts("Canvas");
             for (const char* b : {"战斗胜利了", "战斗失败了"})
                 if (t.find(b) != std::string::npos) banner = b;
             return !banner.empty();
         },
         300.0));
-    ASSERT_TRUE(h->RunUntil([&] { return h->SceneName() == "Fire_TanSuo"; }, 2.0));
+    ASSERT_TRUE(h_->RunUntil([&] { return h_->SceneName() == "Fire_TanSuo"; }, 2.0));
     ASSERT_EQ(banner, "战斗" + j->Result.str() + "了");
     ASSERT_EQ(j->Result.str(), "胜利") << "the player's figure beats two level-1 beasts";
     ASSERT_TRUE(j->GuaiWuList && !j->GuaiWuList->empty());
@@ -121,33 +105,33 @@ TEST_F(FireInTheGame, AScrollIsChosenInThePickerAndStrikesTheEnemies) {
     energy() = 100;
 
     Fight({{"野猪", "野猪", 5, 2}});
-    ASSERT_TRUE(h->Click(std::string(kOps) + "comButton2"));
-    h->Frame();
-    const std::string row = PathOf(*h, "Canvas/Panel_GoodsSelect_one", "Image_doSelect");
+    ASSERT_TRUE(h_->Click(std::string(kOps) + "comButton2"));
+    h_->Frame();
+    const std::string row = PathOf(*h_, "Canvas/Panel_GoodsSelect_one", "Image_doSelect");
     ASSERT_FALSE(row.empty()) << "the picker lists the scroll";
-    EXPECT_NE(h->Texts("Canvas/Panel_GoodsSelect_one").find("选择战斗卷轴"), std::string::npos);
-    ASSERT_TRUE(h->Click(row)) << h->Click(row).why;
+    EXPECT_NE(h_->Texts("Canvas/Panel_GoodsSelect_one").find("选择战斗卷轴"), std::string::npos);
+    ASSERT_TRUE(h_->Click(row)) << h_->Click(row).why;
     EXPECT_EQ(energy(), 80);
     EXPECT_TRUE(GoodsManager::GetGoodsListByTiaoJian(0, "消耗", "战斗卷轴-火海")->empty()) << "one scroll, used up";
-    ASSERT_TRUE(h->RunUntil([&] { return h->SceneName() == "Fire_TanSuo"; }, 3.0)) << "the sea of fire ends the fight";
+    ASSERT_TRUE(h_->RunUntil([&] { return h_->SceneName() == "Fire_TanSuo"; }, 3.0)) << "the sea of fire ends the fight";
     EXPECT_EQ(CunDangManager::currFireJieSuan_temp->Result.str(), "胜利");
 }
 
 TEST_F(FireInTheGame, ARetreatIsConfirmedInItsDialogAndPaid) {
     energy() = 100;
     const auto j = Fight({{"野猪", "野猪", 30, 3}});
-    ASSERT_TRUE(h->Click(std::string(kOps) + "comButton3"));
-    h->Frame();
-    const std::string question = h->Texts("Canvas/Panel_sureForm");
+    ASSERT_TRUE(h_->Click(std::string(kOps) + "comButton3"));
+    h_->Frame();
+    const std::string question = h_->Texts("Canvas/Panel_sureForm");
     ASSERT_NE(question.find("紧急撤退"), std::string::npos) << question;
     const int cost = panel()->cheTuiXiaoHao;
-    ASSERT_TRUE(h->Click(PathOf(*h, "Canvas/Panel_sureForm", "comButton1")));
+    ASSERT_TRUE(h_->Click(PathOf(*h_, "Canvas/Panel_sureForm", "comButton1")));
     EXPECT_EQ(energy(), 100 - cost);
     if (j->IsJinJiCheTui) {
-        EXPECT_TRUE(h->RunUntil([&] { return h->SceneName() == "Fire_TanSuo"; }, 2.0)) << "away after the banner";
+        EXPECT_TRUE(h_->RunUntil([&] { return h_->SceneName() == "Fire_TanSuo"; }, 2.0)) << "away after the banner";
         EXPECT_TRUE(j->Result.str().empty());
     } else {
-        EXPECT_FALSE(h->Find(std::string(kOps) + "comButton3")->activeSelf()) << "held back: the button is gone";
+        EXPECT_FALSE(h_->Find(std::string(kOps) + "comButton3")->activeSelf()) << "held back: the button is gone";
     }
 }
 

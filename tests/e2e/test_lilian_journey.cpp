@@ -14,12 +14,12 @@
 #include "engine/Log.h"
 #include "runs/Panel_ShiLian.h"
 #include "screens/Panel_main.h"
+#include "support/MapPoint.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kMenu = "Canvas/Panel_main/Canvas/Image_content/Image_Menu/Scroll View/Viewport/Content";
 const std::string kRows = "Canvas/Panel_SuiCongList/Canvas/Image_content/Scroll View/Viewport/Content/";
 const std::string kDetail = "Canvas/Panel_GuaiWu/Canvas/Image_content/";
 const std::string kScreen = "Canvas/Panel_ShiLian/Image_content/";
@@ -27,16 +27,11 @@ const std::string kTanSuo = "Canvas/Panel_TanSuo/Canvas/Image_content/";
 const std::string kJieSuan = "Canvas/Panel_LastJieSuan";
 const std::string kShouFuRows = kJieSuan + "/Image_shoufu/Scroll View/Viewport/Content";
 
-class LiLianJourney : public ::testing::Test {
+class LiLianJourney : public e2e::SessionTest {
 protected:
     void SetUp() override {
-        eng::Log::SetEcho(false);
+        SessionTest::SetUp();
         fs::copy(fs::path(CANGLAN_E2E_DATA) / "lilian", data_, fs::copy_options::recursive);
-    }
-    void TearDown() override {
-        CunDangManager::currTanSuoModel_temp = nullptr;
-        CunDangManager::currFireJieSuan_temp = nullptr;
-        eng::Log::SetEcho(true);
     }
     app::SessionOptions Options() { return e2e::GameOptions(data_, 21); }
     Ref<User::UGuaiWuModel> StoredFollower(const std::string& name) {
@@ -48,23 +43,8 @@ protected:
     }
     // The hub's menu entry "随从" opens the follower list.
     static void OpenFollowers(app::Harness& h) {
-        const eng::Node* menu = h.Find(kMenu);
-        ASSERT_TRUE(menu);
-        // The hub shows its message log or its menu; the view button switches.
-        if (!app::Harness::IsShown(*menu, nullptr)) {
-            const auto switched = h.Click("Canvas/Panel_main/Canvas/Image_content/Image_AreaMessage/btn_changeView");
-            ASSERT_TRUE(switched) << switched.why;
-            h.Frame();
-        }
-        for (int i = 0; i < menu->ChildCount(); ++i) {
-            const std::string row = kMenu + "/#" + std::to_string(i);
-            if (h.Texts(row).find("随从") == std::string::npos) continue;
-            const auto clicked = h.Click(row);
-            ASSERT_TRUE(clicked) << clicked.why;
-            h.Frame();
-            return;
-        }
-        FAIL() << "no menu entry 随从: " << h.Texts(kMenu);
+        ASSERT_TRUE(e2e::ClickMenu(h, "随从"));
+        h.Frame();
     }
     fs::path data_ = e2e::FreshDir("lilian-journey");
 };
@@ -86,15 +66,7 @@ TEST_F(LiLianJourney, TameFeedTrainRetreatAndSpendFromThePreparedSlot) {
     h.Frame();
 
     // An exploration of one wave of three wolf groups where the player's region is, tamed at its end.
-    auto point = New<Map::TanSuoObj_Save>();
-    point->TMapName = "艾尔文森林";
-    point->TQuYuName = "明镜湖";
-    point->TType = "聚集点";
-    point->TName = "散乱的癞皮狼";
-    point->QGuaiWuFenBuStr = "狼_癞皮狼_100";
-    point->QNanDu = 1;
-    point->QBoCi = "3";
-    point->QGuanQiaName = "随机";
+    const auto point = testsupport::MapPoint("艾尔文森林", "明镜湖", "散乱的癞皮狼", "狼_癞皮狼_100", 1, "3");
     // The hub starts it as its start button does a selected point.
     h.Find("Canvas/Panel_main")->GetComponent<Panel_main>()->BeginTanSuo(point);
     ASSERT_TRUE(h.RunUntil([&] { return h.SceneName() == "Fire_TanSuo"; }, 2.0));

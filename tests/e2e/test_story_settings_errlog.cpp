@@ -22,10 +22,10 @@ const std::string kStoryContent = "Canvas/Panel_JuQing/Canvas/Image_content/";
 const std::string kSet = "Canvas/Panel_GameSet/Canvas/Image_content/";
 const std::string kLog = "Canvas/Panel_ErrLog/Canvas/Image_content/";
 
-class MainSideScreens : public ::testing::Test {
+class MainSideScreens : public e2e::SessionTest {
 protected:
     void SetUp() override {
-        eng::Log::SetEcho(false);
+        SessionTest::SetUp();
         h_ = std::make_unique<app::Harness>(e2e::GameOptions(data_, 5));
         ASSERT_TRUE(e2e::EnterSlot1(*h_));
         h_->Frame();
@@ -33,31 +33,12 @@ protected:
     // The opening of a new slot would cover the menu a second after the start: the tests of the
     // menu's screens play a slot that has seen it.
     void SkipOpening() { CunDangManager::currUserObj->UJuQingJinDu = 1; }
-    // Switches the hub to its menu and presses the entry of that label.
-    void ClickMenu(const std::string& label) {
-        const std::string hub = "Canvas/Panel_main/Canvas/Image_content/";
-        if (!Shown(hub + "Image_Menu")) {
-            Click(hub + "Image_AreaMessage/btn_changeView");
-            h_->Frame();  // the entries are laid out in the frame after the switch
-        }
-        const std::string rows = hub + "Image_Menu/Scroll View/Viewport/Content";
-        const eng::Node* list = h_->Find(rows);
-        ASSERT_TRUE(list);
-        for (int i = 0; i < list->ChildCount(); ++i) {
-            const std::string row = rows + "/#" + std::to_string(i);
-            if (h_->Texts(row).find(label) != std::string::npos) return Click(row);
-        }
-        FAIL() << "no menu entry " << label << " in " << h_->Texts(rows);
-    }
+    void ClickMenu(const std::string& label) { ASSERT_TRUE(e2e::ClickMenu(*h_, label)); }
     void TearDown() override {
         h_.reset();
         ErrorLogOnGUIMyTools::RemoveHookForTest();
-        CunDangManager::currCunDangName.clear();
-        CunDangManager::currUserObj = nullptr;
-        eng::Log::SetEcho(true);
+        SessionTest::TearDown();
     }
-    void Click(const std::string& path) { ASSERT_TRUE(e2e::Clicked(*h_, path)); }
-    bool Shown(const std::string& path) const { return e2e::Shown(*h_, path); }
     // Reads the story on: waits for the line to wait for a tap, then taps; false past the cap.
     bool ReadOneLine() {
         if (!h_->RunUntil([&] { return Shown(kStoryContent + "showTiShi"); }, 30.0)) return false;
@@ -65,7 +46,6 @@ protected:
     }
 
     fs::path data_ = e2e::FreshDir("main-side-screens");
-    std::unique_ptr<app::Harness> h_;
 };
 
 }  // namespace

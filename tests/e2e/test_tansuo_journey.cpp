@@ -8,6 +8,7 @@
 #include "core/TimerManager.h"
 #include "content/GuaiWuManager.h"
 #include "e2e_util.h"
+#include "support/MapPoint.h"
 #include "support/TextOverlap.h"
 #include "engine/Log.h"
 #include "progression/BuJianManager.h"
@@ -31,29 +32,17 @@ const std::string kArea = "Canvas/Panel_main/Canvas/Image_content/Image_AreaMess
 // A point of 明镜湖 as the region's refresh spawns it.
 Ref<Map::TanSuoObj_Save> PointOf(const char* name, const char* fenBu, int nanDu, const char* boCi,
                                  const char* stage = "随机") {
-    auto point = New<Map::TanSuoObj_Save>();
-    point->TMapName = "艾尔文森林";
-    point->TQuYuName = "明镜湖";
-    point->TType = "聚集点";
-    point->TName = name;
-    point->QGuaiWuFenBuStr = fenBu;
-    point->QNanDu = nanDu;
-    point->QBoCi = boCi;
-    point->QGuanQiaName = stage;
-    return point;
+    return testsupport::MapPoint("艾尔文森林", "明镜湖", name, fenBu, nanDu, boCi, stage);
 }
 
-class TanSuoJourney : public ::testing::Test {
+class TanSuoJourney : public e2e::SessionTest {
 protected:
     void SetUp() override {
-        eng::Log::SetEcho(false);
-        CunDangManager::currCunDangName.clear();
+        SessionTest::SetUp();
         // The music playing decides whether a scene start draws from the game stream, so every
         // journey starts from silence to repeat exactly whatever ran before it.
         AudioManager::ForgetForTest();
         TimerManager::ForgetForTest();
-        CunDangManager::currTanSuoList = nullptr;
-        CunDangManager::currMainXiaoXiList = nullptr;
     }
     // Starts the game and enters slot 1: a new game, or the prepared slot of that name.
     void Enter(std::uint64_t seed, const char* preparedSlot = nullptr) {
@@ -63,14 +52,6 @@ protected:
         h_ = std::make_unique<app::Harness>(e2e::GameOptions(data_, seed));
         ASSERT_TRUE(e2e::EnterSlot1(*h_));
     }
-    void TearDown() override {
-        h_.reset();
-        e2e::ForgetRunAndPlayer();
-        eng::Log::SetEcho(true);
-    }
-
-    void Click(const std::string& path) { ASSERT_TRUE(e2e::Clicked(*h_, path)); }
-    bool Shown(const std::string& path) const { return e2e::Shown(*h_, path); }
     // The opening story, the first guide and its overlay, tapped through as a player reads them.
     void ReadOpening() {
         const std::string story = "Canvas/Panel_JuQing", guide = "Canvas/Panel_ShuoMing";
@@ -92,14 +73,10 @@ protected:
     // Picks the first point of the hub's region whose row names `kind` and starts it there.
     void StartFromHub(const std::string& kind) {
         const std::string rows = kArea + "Scroll View_YaoSu/Viewport/Content";
-        eng::Node* list = h_->Find(rows);
-        ASSERT_TRUE(list);
-        int row = -1;
-        for (int i = 0; i < list->ChildCount() && row < 0; ++i) {
-            if (h_->Texts(rows + "/#" + std::to_string(i)).find(kind) != std::string::npos) row = i;
-        }
-        ASSERT_GE(row, 0) << "no point of " << kind << " in " << h_->Texts(rows);
-        Click(rows + "/#" + std::to_string(row));
+        ASSERT_TRUE(h_->Find(rows));
+        const std::string row = e2e::RowWith(*h_, rows, kind);
+        ASSERT_FALSE(row.empty()) << "no point of " << kind << " in " << h_->Texts(rows);
+        Click(row);
         h_->Frame();
         Click(kArea + "btn_beginTanSuo");
         ASSERT_TRUE(h_->RunUntil([&] { return h_->SceneName() == "Fire_TanSuo"; }, 3.0));
@@ -125,7 +102,6 @@ protected:
     std::string SlotFile(const char* name) { return e2e::ReadBytes(data_ / "cundang1" / (std::string(name) + ".json")); }
 
     fs::path data_ = e2e::FreshDir("tansuo-journey");
-    std::unique_ptr<app::Harness> h_;
     Ref<FireModel::TanSuoModel> run_;
 };
 

@@ -31,11 +31,10 @@ const std::string kPicture = "Canvas/Panel_ChuanSongDongHua";
 const std::string kRun = "Canvas/Panel_TanSuo/Canvas/Image_content/content_hudong/";
 const std::string kJieSuan = "Canvas/Panel_LastJieSuan/Image_content/";
 
-class TravelJourney : public ::testing::Test {
+class TravelJourney : public e2e::SessionTest {
 protected:
     void SetUp() override {
-        eng::Log::SetEcho(false);
-        CunDangManager::currCunDangName.clear();
+        SessionTest::SetUp();
         AudioManager::ForgetForTest();
         h_ = std::make_unique<app::Harness>(e2e::GameOptions(data_, 7));
         ASSERT_TRUE(e2e::EnterSlot1(*h_));
@@ -48,36 +47,13 @@ protected:
         ASSERT_FALSE(Shown("Canvas/Panel_JuQing"));
         if (Shown("Canvas/Panel_WorkList")) Click("Canvas/Panel_WorkList/Image_close");
     }
-    void TearDown() override {
-        h_.reset();
-        e2e::ForgetRunAndPlayer();
-        eng::Log::SetEcho(true);
-    }
 
     static User& Me() { return *CunDangManager::currUserObj; }
     // Wings of escape level 12: a flight costs the floor of 30.
     static void FuseWings() {
-        auto b = New<BuJian>();
-        b->Id = eng::NewGuid();
-        b->BType = "翅膀";
-        b->BName = "蝙蝠之翼";
-        b->BChiCun = "小";
-        b->BPinZhi = 1;
-        b->BLevel = 6;
-        b->BVal = 11.f;
-        testsupport::HoldPart(b);
+        testsupport::HoldNewPart("翅膀", "蝙蝠之翼", 1, 6, 11.f);
     }
-    void Click(const std::string& path) { ASSERT_TRUE(e2e::Clicked(*h_, path)); }
-    bool Shown(const std::string& path) const { return e2e::Shown(*h_, path); }
-    // The path of the first row under the list whose texts hold `part`; "" when none does.
-    std::string RowWith(const std::string& list, const std::string& part) {
-        const eng::Node* n = h_->Find(list);
-        for (int i = 0; n && i < static_cast<int>(n->ChildCount()); ++i) {
-            const std::string row = list + "/#" + std::to_string(i);
-            if (h_->Texts(row).find(part) != std::string::npos) return row;
-        }
-        return "";
-    }
+    std::string RowWith(const std::string& list, const std::string& part) const { return e2e::RowWith(*h_, list, part); }
     // Presses the first row of the list that holds `part`, scrolling the list down as a player
     // does when the row lies below its view.
     void ClickRow(const std::string& list, const std::string& part, const std::string& button = "") {
@@ -102,7 +78,6 @@ protected:
     std::string SlotFile(const char* name) { return e2e::ReadBytes(data_ / "cundang1" / (std::string(name) + ".json")); }
 
     fs::path data_ = e2e::FreshDir("travel-journey");
-    std::unique_ptr<app::Harness> h_;
 };
 
 }  // namespace

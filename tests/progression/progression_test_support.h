@@ -11,6 +11,7 @@
 #include <string>
 
 #include "support/FileText.h"
+#include "support/LiveState.h"
 #include "content/BaseManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
@@ -22,15 +23,6 @@
 namespace progtest {
 
 namespace fs = std::filesystem;
-
-inline void ResetLiveState() {
-    CunDangManager::currCunDangName.clear();
-    CunDangManager::currUserObj = nullptr;
-    CunDangManager::currUserGuaiWuList = nullptr;
-    CunDangManager::currBuJianList = nullptr;
-    CunDangManager::currGoodsList = nullptr;
-    CunDangManager::currSuiCongGoodsList = nullptr;
-}
 
 // The four lists of a slot whose bag, gear, followers and parts are empty but read.
 inline void GiveEmptyLists() {
@@ -78,27 +70,36 @@ inline Ref<User> NewLevel6User() {
     return user;
 }
 
+// Slot "cundang1" of a fresh data folder made current, with a new level-6 record in memory (no
+// file written yet), an empty but read bag, gear list, roster and part list, and the catalogue:
+// where the fixtures that play on a slot of their own start. Returns the folder.
+inline fs::path EnterNewSlot(const char* folder) {
+    const fs::path dir = testutil::FreshDir(folder);
+    eng::Files::SetDataDir(dir);
+    testsupport::ClearLiveState();
+    CunDangManager::currCunDangName = "cundang1";
+    CunDangManager::currUserObj = NewLevel6User();
+    GiveEmptyLists();
+    BaseManager::LoadBaseMessage();
+    return dir;
+}
+// Leaves the slot EnterNewSlot made: the live state emptied and no data folder.
+inline void LeaveSlot() {
+    testsupport::ClearLiveState();
+    eng::Files::SetDataDir({});
+}
+
 // Every test plays in slot "cundang1" of its own data folder, with an empty bag, gear list,
 // roster and part list and a new level-6 record in memory (no file written yet).
 class ProgressionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = testutil::FreshDir("progression");
-        eng::Files::SetDataDir(dir_);
-        ResetLiveState();
-        CunDangManager::currCunDangName = "cundang1";
-        CunDangManager::currUserObj = NewLevel6User();
-        CunDangManager::currGoodsList = NewList<Ref<Goods>>();
-        CunDangManager::currSuiCongGoodsList = NewList<Ref<Goods::Goods_SuiCong>>();
-        CunDangManager::currUserGuaiWuList = NewList<Ref<User::UGuaiWuModel>>();
-        CunDangManager::currBuJianList = NewList<Ref<BuJian>>();
-        BaseManager::LoadBaseMessage();
+        dir_ = EnterNewSlot("progression");
         eng::Log::SetEcho(false);
         eng::Log::ClearRecent();
     }
     void TearDown() override {
-        ResetLiveState();
-        eng::Files::SetDataDir({});
+        LeaveSlot();
         eng::Log::SetEcho(true);
     }
 

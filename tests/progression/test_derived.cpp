@@ -150,7 +150,7 @@ TEST_F(DerivedTest, BagPenaltyGrowsPerTenEntriesPastTwenty) {
 }
 
 TEST_F(DerivedTest, MissingLiveStateGivesNeutralValues) {
-    progtest::ResetLiveState();
+    testsupport::ClearLiveState();
     EXPECT_EQ(UserManager::GetBeiBaoUsingCount(), 0);
     EXPECT_EQ(UserManager::GetQiLiChengFaForBeiBao(), 0);
     EXPECT_EQ(UserManager::GetCurrNaoRongLiang(), 0);

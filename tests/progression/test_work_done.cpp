@@ -18,35 +18,19 @@ Ref<Work::GoodsNeedModel> Line(const char* name, int count) {
 
 // The first recovery task as a new slot has it.
 Ref<Work> FootTask() {
-    auto w = New<Work>();
-    w->Id = "w-foot";
-    w->WType = "主线";
-    w->WName = "寻回部件-脚";
-    w->WLevel_min = 5;
-    w->WMapName = "艾尔文森林";
-    w->WState = "未完成";
-    w->WGoodsNeedList = NewList<Ref<Work::GoodsNeedModel>>({Line("核心碎片-脚", 20)});
-    w->WJiShaList = NewList<Ref<Work::JiShaModel>>();
-    w->WGoodsJiangLiList = NewList<Ref<Work::GoodsNeedModel>>({Line("脚|中|野猪脚", 1)});
-    CunDangManager::currWorkList->push_back(w);
+    const Ref<Work> w = testsupport::AddTask("w-foot", "主线", "寻回部件-脚", 5);
+    w->WGoodsNeedList->push_back(Line("核心碎片-脚", 20));
+    w->WGoodsJiangLiList->push_back(Line("脚|中|野猪脚", 1));
     return w;
 }
 
 Ref<Work> HuntTask() {
-    auto w = New<Work>();
-    w->Id = "w-hunt";
-    w->WType = "其它";
-    w->WName = "屠戮人类";
-    w->WLevel_min = 27;
-    w->WState = "未完成";
-    w->WGoodsNeedList = NewList<Ref<Work::GoodsNeedModel>>();
+    const Ref<Work> w = testsupport::AddTask("w-hunt", "其它", "屠戮人类", 27, nullptr);
     auto kill = New<Work::JiShaModel>();
     kill->GuaiWuName = "类别|人类";
     kill->CountNeed = 30;
     kill->CountDone = 30;
-    w->WJiShaList = NewList<Ref<Work::JiShaModel>>({kill});
-    w->WGoodsJiangLiList = NewList<Ref<Work::GoodsNeedModel>>();
-    CunDangManager::currWorkList->push_back(w);
+    w->WJiShaList->push_back(kill);
     return w;
 }
 

@@ -8,18 +8,7 @@ namespace {
 using worktest::WorkTest;
 
 Ref<Work> Task(const char* type, const char* name, int levelMin, const char* state, const char* map = "不限") {
-    auto w = New<Work>();
-    w->WType = type;
-    w->WName = name;
-    w->WLevel_min = levelMin;
-    w->WState = state;
-    w->WMapName = map;
-    w->WMiaoShu = "无";
-    w->WGoodsNeedList = NewList<Ref<Work::GoodsNeedModel>>();
-    w->WJiShaList = NewList<Ref<Work::JiShaModel>>();
-    w->WGoodsJiangLiList = NewList<Ref<Work::GoodsNeedModel>>();
-    CunDangManager::currWorkList->push_back(w);
-    return w;
+    return testsupport::AddTask(nullptr, type, name, levelMin, map, state, "无");
 }
 
 void Need(const Ref<Work>& w, const char* goods, int count) {

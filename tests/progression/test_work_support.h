@@ -11,20 +11,9 @@
 #include "core/CunDangManager.h"
 #include "core/core_test_support.h"
 #include "engine/Random.h"
+#include "support/Task.h"
 
 namespace worktest {
-
-inline void ClearRecordFields() {
-    CunDangManager::currUserGuaiWuList = nullptr;
-    CunDangManager::currBuJianList = nullptr;
-    CunDangManager::currQiHunList = nullptr;
-    CunDangManager::currTanSuoList = nullptr;
-    CunDangManager::currGoodsList = nullptr;
-    CunDangManager::currSuiCongGoodsList = nullptr;
-    CunDangManager::currWorkList = nullptr;
-    CunDangManager::tempData_BuJianAddList = nullptr;
-    CunDangManager::tempData_GoodsAddList = nullptr;
-}
 
 // A player record as a new slot has it: only "大脑" unlocked.
 inline Ref<User> Player(int level) {
@@ -49,16 +38,11 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         BaseManager::LoadBaseMessage();
-        ClearRecordFields();
         CunDangManager::currCunDangName = "cundang1";
         CunDangManager::currUserObj = Player(30);
         CunDangManager::currWorkList = NewList<Ref<Work>>();
         CunDangManager::currGoodsList = NewList<Ref<Goods>>();
         CunDangManager::currBuJianList = NewList<Ref<BuJian>>();
-    }
-    void TearDown() override {
-        ClearRecordFields();
-        EngineTest::TearDown();
     }
 
     void SetLevel(int level) { CunDangManager::currUserObj->ULevel = level; }

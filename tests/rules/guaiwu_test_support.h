@@ -12,26 +12,16 @@
 #include "core/CunDangManager.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "rules_test_support.h"
+#include "support/LiveState.h"
 
 namespace guaiwutest {
 
-inline void ResetLiveState() {
-    CunDangManager::currUserObj = nullptr;
-    CunDangManager::currUserGuaiWuList = nullptr;
-    CunDangManager::currBuJianList = nullptr;
-    CunDangManager::currGoodsList = nullptr;
-    CunDangManager::currSuiCongGoodsList = nullptr;
-    CunDangManager::currQiHunList = nullptr;
-    CunDangManager::currTanSuoModel_temp = nullptr;
-}
-
-class GuaiWuTest : public ::testing::Test {
+class GuaiWuTest : public rulestest::CatalogueTest {
 protected:
     void SetUp() override {
-        BaseManager::LoadBaseMessage();
-        eng::Log::SetEcho(false);
-        eng::Log::ClearRecent();
-        ResetLiveState();
+        CatalogueTest::SetUp();
+        testsupport::ClearLiveState();
         auto user = New<User>();
         user->ULevel = 6;
         user->UTiShengList = NewList<Ref<User::UTiShengValue>>();
@@ -43,15 +33,10 @@ protected:
         CunDangManager::currQiHunList = NewList<Ref<QiHun>>();
     }
     void TearDown() override {
-        ResetLiveState();
-        eng::Log::SetEcho(true);
+        testsupport::ClearLiveState();
+        CatalogueTest::TearDown();
     }
 
-    static bool Logged(eng::LogType type, const std::string& message) {
-        for (const auto& [t, m] : eng::Log::Recent())
-            if (t == type && m == message) return true;
-        return false;
-    }
     static int Count(eng::LogType type) {
         int n = 0;
         for (const auto& entry : eng::Log::Recent()) n += entry.first == type;
@@ -130,10 +115,6 @@ protected:
         CunDangManager::currGoodsList->push_back(entry);
         return part;
     }
-
-private:
-    std::shared_ptr<eng::ScriptedRandom> random_ = std::make_shared<eng::ScriptedRandom>();
-    eng::ScopedGameRandom guard_{random_};
 };
 
 }  // namespace guaiwutest

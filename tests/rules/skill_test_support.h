@@ -11,34 +11,11 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "rules/SkillManager.h"
+#include "rules_test_support.h"
 
 namespace skilltest {
 
-class SkillTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        BaseManager::LoadBaseMessage();
-        eng::Log::SetEcho(false);
-        eng::Log::ClearRecent();
-    }
-    void TearDown() override { eng::Log::SetEcho(true); }
-
-    // Queues the next values of the game stream; each is clamped into the range it is drawn in.
-    void Script(std::initializer_list<double> values) {
-        for (double v : values) random->Push(v);
-    }
-
-    bool Logged(eng::LogType type, const std::string& message) const {
-        for (const auto& [t, m] : eng::Log::Recent())
-            if (t == type && m == message) return true;
-        return false;
-    }
-
-    std::shared_ptr<eng::ScriptedRandom> random = std::make_shared<eng::ScriptedRandom>();
-
-private:
-    eng::ScopedGameRandom guard_{random};
-};
+using SkillTest = rulestest::CatalogueTest;
 
 // The catalogue row itself, to check that lookups leave it alone.
 inline Ref<Skill::Skill_ZhuDong> CatalogueRow(const std::string& name) {

@@ -13,34 +13,20 @@
 #include "content/GuanQiaTable.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "rules_test_support.h"
 
 namespace {
 
 using FenBu = GuanQiaModel::GuaiWuFenBuModel;
 
-class StageGenTest : public ::testing::Test {
+class StageGenTest : public rulestest::CatalogueTest {
 protected:
-    void SetUp() override {
-        BaseManager::LoadBaseMessage();
-        eng::Log::SetEcho(false);
-        eng::Log::ClearRecent();
-    }
-    void TearDown() override { eng::Log::SetEcho(true); }
-
-    void Script(std::initializer_list<double> values) {
-        for (double v : values) random->Push(v);
-    }
     bool LoggedError() const {
         for (const auto& [t, m] : eng::Log::Recent())
             if (t == eng::LogType::Error) return true;
         return false;
     }
     GuanQiaModelManager& mgr() { return GuanQiaModelManager::GetInstrance(); }
-
-    std::shared_ptr<eng::ScriptedRandom> random = std::make_shared<eng::ScriptedRandom>();
-
-private:
-    eng::ScopedGameRandom guard_{random};
 };
 
 // "shown name/tier" of every group of a wave.

@@ -41,8 +41,6 @@ protected:
     }
     void TearDown() override {
         eng::Files::SetWriteFaultHookForTest(nullptr);
-        CunDangManager::currTanSuoModel_temp = nullptr;
-        CunDangManager::currFireJieSuan_temp = nullptr;
         NewSlotScene::TearDown();
     }
 

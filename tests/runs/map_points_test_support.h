@@ -14,6 +14,7 @@
 #include "core/core_test_support.h"
 #include "engine/Random.h"
 #include "runs/MapManager.h"
+#include "support/MapPoint.h"
 
 namespace maptest {
 
@@ -51,18 +52,7 @@ inline Ref<Map::QuYu> Variant(const Ref<Map::QuYu>& known, int level,
     return Region(known->QMapName.str().c_str(), known->QName.str().c_str(), level, std::move(templates));
 }
 
-inline Ref<Map::TanSuoObj_Save> Spawned(const char* map, const char* region, const char* name) {
-    auto p = New<Map::TanSuoObj_Save>();
-    p->TMapName = map;
-    p->TQuYuName = region;
-    p->TType = "聚集点";
-    p->TName = name;
-    p->QGuaiWuFenBuStr = "狼_灰狼_100";
-    p->QNanDu = 1;
-    p->QBoCi = "1,1";
-    p->QGuanQiaName = "随机";
-    return p;
-}
+using testsupport::MapPoint;
 
 class MapPointsTest : public coretest::EngineTest {
 protected:

@@ -34,7 +34,9 @@
 #include "runs/Image_shoufu.h"
 #include "runs/Panel_LastJieSuan.h"
 #include "runs/Panel_TanSuo.h"
+#include "support/MapPoint.h"
 #include "support/Pictures.h"
+#include "support/ScreenScene.h"
 
 namespace tansuotest {
 
@@ -59,15 +61,10 @@ inline Ref<GuaiWu> Monster(const char* kind, const char* name, const char* type,
     return g;
 }
 
-class TanSuoTest : public ::testing::Test {
+class TanSuoTest : public testsupport::ScreenScene {
 protected:
     void SetUp() override {
-        dir_ = testutil::FreshDir("runs");
-        eng::Files::SetDataDir(dir_);
-        progtest::ResetLiveState();
-        progtest::GiveEmptyLists();
-        CunDangManager::currCunDangName = "cundang1";
-        CunDangManager::currUserObj = progtest::NewLevel6User();
+        dir_ = progtest::EnterNewSlot("runs");
         CunDangManager::currUserObj->ULevel = 30;
         CunDangManager::currUserObj->UNengLiang_curr = 100;
         CunDangManager::currUserObj->UGameSetObj = New<User::UGameSet>();
@@ -76,12 +73,7 @@ protected:
         CunDangManager::currTanSuoList = NewList<Ref<Map::TanSuoObj_Save>>();
         CunDangManager::currQiHunList = NewList<Ref<QiHun>>();
         CunDangManager::currMainXiaoXiList = NewList<Str>();
-        CunDangManager::currFireJieSuan_temp = nullptr;
-        BaseManager::LoadBaseMessage();
-        eng::Log::SetEcho(false);
-        eng::Log::ClearRecent();
-        eng::Audio::Use(nullptr);
-        AudioManager::ForgetForTest();
+        ScreenScene::SetUp();
         PoolMgr::GetInstrance().poolDic.clear();
         PoolMgr::GetInstrance().poolObj.Reset();
         rnd_ = std::make_shared<eng::ScriptedRandom>();
@@ -92,26 +84,17 @@ protected:
             ++pickerOpened_;
             if (potion_) cb(potion_);
         };
-        e_ = std::make_unique<eng::Engine>();
-        e_->RegisterScene("Fire_TanSuo", [](eng::Scene& s) { BuildFireTanSuoScene(s, nullptr); });
-        e_->RegisterScene("Fire", [this](eng::Scene&) { ++fights_; });
-        e_->RegisterScene("Main", [this](eng::Scene&) { ++mains_; });
+        // The run screen's own scene; the battle and the hub are stand-ins that count visits.
+        e_.RegisterScene("Fire_TanSuo", [](eng::Scene& s) { BuildFireTanSuoScene(s, nullptr); });
+        e_.RegisterScene("Fire", [this](eng::Scene&) { ++fights_; });
+        e_.RegisterScene("Main", [this](eng::Scene&) { ++mains_; });
     }
     void TearDown() override {
         eng::Files::SetStepHookForTest(nullptr);
-        e_.reset();
         scope_.reset();
         Panel_TanSuo::openChiYaoPicker = nullptr;
-        AudioManager::ForgetForTest();
-        CunDangManager::currTanSuoModel_temp = nullptr;
-        CunDangManager::currFireJieSuan_temp = nullptr;
-        CunDangManager::currWorkList = nullptr;
-        CunDangManager::currTanSuoList = nullptr;
-        CunDangManager::currQiHunList = nullptr;
-        CunDangManager::currMainXiaoXiList = nullptr;
-        progtest::ResetLiveState();
-        eng::Files::SetDataDir({});
-        eng::Log::SetEcho(true);
+        progtest::LeaveSlot();
+        ScreenScene::TearDown();
     }
 
     // A run on a random stage of `waves` empty waves from the gathering point "聚集的烂苔巨魔",
@@ -130,16 +113,7 @@ protected:
             stage->GuanQiaRecordList->push_back(w);
         }
         r->CurrGuanQiaObj = stage;
-        auto point = New<Map::TanSuoObj_Save>();
-        point->TMapName = "艾尔文森林";
-        point->TQuYuName = "明镜湖";
-        point->TType = "聚集点";
-        point->TName = "聚集的烂苔巨魔";
-        point->QGuaiWuFenBuStr = "巨魔_烂苔巨魔_100";
-        point->QNanDu = 1;
-        point->QBoCi = "1,1,1,1";
-        point->QGuanQiaName = "随机";
-        r->CurrTanSuoObj_Save = point;
+        r->CurrTanSuoObj_Save = testsupport::MapPoint("艾尔文森林", "明镜湖", "聚集的烂苔巨魔", "巨魔_烂苔巨魔_100", 1, "1,1,1,1");
         auto me = New<FireModel>();
         me->Id = eng::NewGuid();
         me->FType = "我";
@@ -153,7 +127,7 @@ protected:
 
     // ---- the scene and the fights ------------------------------------------------------
     void Enter() {
-        e_->StartScene("Fire_TanSuo");
+        e_.StartScene("Fire_TanSuo");
         Frame();
     }
     // What the battle hands back after a fight of the current wave, then the run screen again.
@@ -167,11 +141,6 @@ protected:
         if (result == "失败") run->CurrFireModelObj->FXue_curr = 0;
         CunDangManager::currFireJieSuan_temp = j;
         Enter();
-    }
-    void Frame() { e_->Tick(eng::kHeadlessFrameUs); }
-    void RunSeconds(double s) {
-        const auto frames = static_cast<long long>(s * 60.0 + 0.5);
-        for (long long i = 0; i < frames; ++i) Frame();
     }
     std::string Scene() const { return eng::ActiveSceneName(); }
 
@@ -206,48 +175,11 @@ protected:
     // ---- reading and pressing ------------------------------------------------------------
     Panel_TanSuo& Screen() { return Get<Panel_TanSuo>("Canvas/Panel_TanSuo"); }
     Panel_LastJieSuan& JieSuan() { return Get<Panel_LastJieSuan>(kJieSuan); }
-    template <class T>
-    T& Get(const std::string& path) {
-        eng::Node* n = e_->FindPath(path);
-        if (!n) throw std::runtime_error("no node " + path);
-        T* c = n->GetComponent<T>();
-        if (!c) throw std::runtime_error("no such component at " + path);
-        return *c;
-    }
-    bool Shown(const std::string& path) const {
-        eng::Node* n = e_->FindPath(path);
-        return n && n->activeInHierarchy();
-    }
-    std::string TextAt(const std::string& path) const {
-        eng::Node* n = e_->FindPath(path);
-        const auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
-        return t ? t->text : "<no label at " + path + ">";
-    }
     std::string Log() const { return TextAt(kContent + "content_message/comScrollText/Viewport/Content"); }
     std::string JieSuanText() const { return TextAt(kJieSuanText); }
     std::string Toast() const { return Shown(kWaring) ? TextAt(kWaring + "/comText") : ""; }
-    std::string RowText(const std::string& list, int i, const char* label) const {
-        eng::Node* row = e_->FindPath(list)->GetChild(i);
-        eng::Node* n = row ? row->Find(label) : nullptr;
-        return n ? n->GetComponent<eng::Text>()->text : "<no row " + std::to_string(i) + ">";
-    }
-    int Rows(const std::string& list) const { return e_->FindPath(list)->ChildCount(); }
-    // Clicks the middle of the node as a player would: false when it is hidden or covered.
-    bool Click(const std::string& path) {
-        eng::Node* n = e_->FindPath(path);
-        return n && ClickNode(*n);
-    }
-    bool ClickNode(eng::Node& n) {
-        if (!n.activeInHierarchy()) return false;
-        const eng::RectF r = n.WorldRect();
-        const float x = r.x + r.w / 2, y = r.y + r.h / 2;
-        const auto roots = e_->DrawRoots();
-        if (eng::PointerRouter::HitTest(roots, x, y).node != &n) return false;
-        e_->pointer().Click(roots, x, y);
-        return true;
-    }
     bool ClickTab(const std::string& group, const std::string& caption) {
-        eng::Node* tabs = e_->FindPath(group);
+        eng::Node* tabs = e_.FindPath(group);
         if (!tabs) return false;
         for (const auto& child : tabs->children()) {
             eng::Node* label = child->Find("Text");
@@ -258,7 +190,7 @@ protected:
     }
     // Answers the open confirmation.
     bool Answer(bool sure) { return Click(kSure + (sure ? "/Canvas/Image_content/comButton1" : "/Canvas/Image_content/comButton2")); }
-    eng::RgbaImage Shoot(const std::string& name) { return testsupport::Shoot(*e_, testutil::FreshDir("run-pictures"), name); }
+    eng::RgbaImage Shoot(const std::string& name) { return testsupport::Shoot(e_, testutil::FreshDir("run-pictures"), name); }
 
     fs::path dir_;
     Ref<FireModel::TanSuoModel> run;
@@ -266,7 +198,6 @@ protected:
     int pickerOpened_ = 0;
     int fights_ = 0;
     int mains_ = 0;
-    std::unique_ptr<eng::Engine> e_;
 
 private:
     std::shared_ptr<eng::ScriptedRandom> rnd_;

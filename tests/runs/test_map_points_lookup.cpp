@@ -6,7 +6,7 @@ namespace {
 
 using maptest::MapPointsTest;
 using maptest::Region;
-using maptest::Spawned;
+using maptest::MapPoint;
 
 TEST_F(MapPointsTest, MapsAndRegionsAreFoundByExactName) {
     const Ref<Map> first = MapManager::GetMapByName("艾尔文森林");
@@ -26,10 +26,10 @@ TEST_F(MapPointsTest, MapsAndRegionsAreFoundByExactName) {
 
 TEST_F(MapPointsTest, ARegionsPointsAreANewListInListOrder) {
     auto& list = *CunDangManager::currTanSuoList;
-    list.push_back(Spawned("荒野", "林边", "甲"));
-    list.push_back(Spawned("荒野", "河谷", "乙"));
-    list.push_back(Spawned("别处", "林边", "丙"));
-    list.push_back(Spawned("荒野", "林边", "丁"));
+    list.push_back(MapPoint("荒野", "林边", "甲"));
+    list.push_back(MapPoint("荒野", "河谷", "乙"));
+    list.push_back(MapPoint("别处", "林边", "丙"));
+    list.push_back(MapPoint("荒野", "林边", "丁"));
     const auto region = Region("荒野", "林边", 5, {});
     const auto here = MapManager::GetTanSuoObj_SaveListByQuYuObj(region);
     ASSERT_EQ(here->size(), 2u);

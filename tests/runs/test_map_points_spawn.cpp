@@ -7,7 +7,7 @@ namespace {
 using maptest::MapPointsTest;
 using maptest::Points;
 using maptest::Region;
-using maptest::Spawned;
+using maptest::MapPoint;
 using maptest::Template;
 using maptest::Variant;
 
@@ -84,8 +84,8 @@ TEST_F(MapPointsTest, TheSpawnChanceIsInPercentAgainstARollOfOneToAHundred) {
 
 TEST_F(MapPointsTest, PointsOfOtherRegionsNeitherBlockNorShow) {
     auto& list = *CunDangManager::currTanSuoList;
-    list.push_back(Spawned("荒野", "河谷", "游荡的狼"));
-    list.push_back(Spawned("别的地图", "林边", "游荡的狼"));
+    list.push_back(MapPoint("荒野", "河谷", "游荡的狼"));
+    list.push_back(MapPoint("别的地图", "林边", "游荡的狼"));
     const auto region = Region("荒野", "林边", 5, {Template("游荡的狼", 5, 100)});
     Script({1});
     MapManager::CreateTanSuoObjListByQuYuObj(region);
@@ -196,10 +196,10 @@ TEST_F(MapPointsTest, TheFixedGroupsAreWholeAndSilent) {
 TEST_F(MapPointsTest, AGroupPresentBlocksItsKindInItsRegionOnly) {
     UseTestWorld();
     auto& list = *CunDangManager::currTanSuoList;
-    list.push_back(Spawned("试炼林地", "四兽谷", "奇怪的蜘蛛"));
-    list.push_back(Spawned("试炼林地", "四兽谷", "藏宝地精"));
-    list.push_back(Spawned("试炼林地", "四兽谷", "空间裂隙之外"));  // not the rift's exact name
-    list.push_back(Spawned("试炼林地", "三兽坡", "诡异的灰狼"));
+    list.push_back(MapPoint("试炼林地", "四兽谷", "奇怪的蜘蛛"));
+    list.push_back(MapPoint("试炼林地", "四兽谷", "藏宝地精"));
+    list.push_back(MapPoint("试炼林地", "四兽谷", "空间裂隙之外"));  // not the rift's exact name
+    list.push_back(MapPoint("试炼林地", "三兽坡", "诡异的灰狼"));
     // 奇怪的 and 藏宝地精 are not even rolled for; 诡异的 of the other region does not count.
     Script({100, 1, 1, 500, 500, 1});
     MapManager::CreateTanSuoObjListByQuYuObj(Variant(Known("四兽谷"), 20, {Template("游荡的狼", 11, 0)}));
@@ -280,7 +280,7 @@ TEST_F(MapPointsTest, WithoutAListOrARegionNothingIsTouched) {
 }
 
 TEST_F(MapPointsTest, ARegionWithoutTemplatesOnlySavesTheList) {
-    CunDangManager::currTanSuoList->push_back(Spawned("荒野", "林边", "游荡的狼"));
+    CunDangManager::currTanSuoList->push_back(MapPoint("荒野", "林边", "游荡的狼"));
     auto bare = Region("荒野", "空地", 5, {});
     bare->QTanSuoObjList = nullptr;
     MapManager::CreateTanSuoObjListByQuYuObj(bare);

@@ -34,7 +34,7 @@ protected:
         return BuJianManager::CreateBuJianByBuJianBase(BuJianManager::GetBuJianBaseByBType(type), 10, type, "中");
     }
     bool Tame(int row) {
-        eng::Node* r = e_->FindPath(kShouFuRows)->GetChild(row);
+        eng::Node* r = e_.FindPath(kShouFuRows)->GetChild(row);
         eng::Node* b = r ? r->Find("Image_shoufu") : nullptr;
         return b && ClickNode(*b);
     }
@@ -342,7 +342,7 @@ TEST_F(Settlement, TamingWithEssenceSpendsItAndAddsTheFollowerToTheSlotOnlyWhenL
     EXPECT_FALSE(Written("currUserGuaiWuList"));
     ASSERT_TRUE(ClickTab(kShouFu + "/comButtonGroup", "已有随从"));
     ASSERT_EQ(Rows(kShouFuRows), 1);
-    EXPECT_FALSE(e_->FindPath(kShouFuRows)->GetChild(0)->Find("Image_shoufu")->activeSelf());
+    EXPECT_FALSE(e_.FindPath(kShouFuRows)->GetChild(0)->Find("Image_shoufu")->activeSelf());
     JieSuan().DoLiKai();
     EXPECT_TRUE(Written("currUserGuaiWuList"));
 }

@@ -102,14 +102,8 @@ protected:
         quYu_ = MapManager::GetOneQuYuObjByMapNameAndQuYuName(map_->MName, CunDangManager::currUserObj->UCurrQuYu);
         ASSERT_TRUE(quYu_);
     }
-    void TearDown() override {
-        CunDangManager::currTanSuoModel_temp = nullptr;
-        CunDangManager::currTanSuoList = nullptr;
-        CunDangManager::currWorkList = nullptr;
-        EngineTest::TearDown();
-    }
     Ref<Map::TanSuoObj_Save> AddPoint(const char* name, const char* stage) {
-        const Ref<Map::TanSuoObj_Save> p = maptest::Spawned("艾尔文森林", "明镜湖", name);
+        const Ref<Map::TanSuoObj_Save> p = maptest::MapPoint("艾尔文森林", "明镜湖", name);
         p->QGuanQiaName = stage;
         CunDangManager::currTanSuoList->push_back(p);
         MapManager::SaveTanSuoObj_SaveList();

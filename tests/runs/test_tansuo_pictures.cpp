@@ -15,14 +15,14 @@ bool Dark(eng::Color c) { return c.r < 110 && c.g < 110 && c.b < 110; }
 
 class RunPictures : public tansuotest::TanSuoTest {
 protected:
-    eng::RectF RectOf(const std::string& path) { return e_->FindPath(path)->WorldRect(); }
+    eng::RectF RectOf(const std::string& path) { return e_.FindPath(path)->WorldRect(); }
     // The texts of the layer on top (the whole scene when none is named) neither overlap nor
     // run past their boxes.
     void ExpectClean(const std::string& layer = "") {
         testsupport::TextOverlapOptions o;
-        o.root = layer.empty() ? nullptr : e_->FindPath(layer);
-        testsupport::ExpectNoTextOverlap(*e_, o);
-        EXPECT_EQ(testsupport::JoinLines(testsupport::TextsCutOff(e_->DrawRoots(), o)), "");
+        o.root = layer.empty() ? nullptr : e_.FindPath(layer);
+        testsupport::ExpectNoTextOverlap(e_, o);
+        EXPECT_EQ(testsupport::JoinLines(testsupport::TextsCutOff(e_.DrawRoots(), o)), "");
     }
     // A run in its third wave with spoils, bonuses, a tamable monster and a long log.
     void FillRun() {

@@ -25,7 +25,7 @@ TEST_F(RunScreen, AFreshRunShowsItsStageWavesBarsAndTheFirstLine) {
     EXPECT_EQ(TextAt(c + "showTitle"), "聚集的烂苔巨魔");
     ASSERT_EQ(Rows(kWaves), 4);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(RowText(kWaves, i, "comText"), "<color=red>\?\?\?</color>");
-    auto border = [&](int i) { return e_->FindPath(kWaves)->GetChild(i)->Find("Image_border")->GetComponent<eng::Image>()->color; };
+    auto border = [&](int i) { return e_.FindPath(kWaves)->GetChild(i)->Find("Image_border")->GetComponent<eng::Image>()->color; };
     EXPECT_EQ(border(0), Screen().border_red);
     EXPECT_EQ(border(1), Screen().border_black);
     const std::string me = kHuDong + "Image_me/";
@@ -324,7 +324,7 @@ TEST_F(RunScreen, SpoilRowsOpenTheirDescription) {
     const std::string rows = kHuDong + "Scroll View_GoodsGet/Viewport/Content";
     ASSERT_EQ(Rows(rows), 1);
     EXPECT_EQ(RowText(rows, 0, "showGoodsCount"), "×3");
-    ASSERT_TRUE(ClickNode(*e_->FindPath(rows)->GetChild(0)));
+    ASSERT_TRUE(ClickNode(*e_.FindPath(rows)->GetChild(0)));
     EXPECT_TRUE(Shown("Canvas/Panel_showMessage_more"));
 }
 

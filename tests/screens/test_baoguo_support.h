@@ -26,6 +26,7 @@
 #include "progression/progression_test_support.h"
 #include "screens/Panel_BaoGuo.h"
 #include "screens/Panel_Goods.h"
+#include "support/BagItem.h"
 #include "support/ScreenScene.h"
 
 namespace bagtest {
@@ -57,13 +58,7 @@ inline std::string Tab(const std::string& caption) {
 class BagScene : public testsupport::ScreenScene {
 protected:
     void SetUp() override {
-        dir_ = testutil::FreshDir("screens");
-        eng::Files::SetDataDir(dir_);
-        progtest::ResetLiveState();
-        CunDangManager::currCunDangName = "cundang1";
-        CunDangManager::currUserObj = progtest::NewLevel6User();
-        progtest::GiveEmptyLists();
-        BaseManager::LoadBaseMessage();
+        dir_ = progtest::EnterNewSlot("screens");
         build_ = [](eng::Node& canvas) {
             AudioManager::Create(&canvas);
             uikit::Fill(canvas, "Panel_main").AddComponent<Opener>();
@@ -74,23 +69,13 @@ protected:
     }
     void TearDown() override {
         ScreenScene::TearDown();
-        progtest::ResetLiveState();
-        eng::Files::SetDataDir({});
+        progtest::LeaveSlot();
     }
 
     // ---- the live state --------------------------------------------------------------------
     static Ref<Goods> AddItem(const std::string& sort, const std::string& name, int level, int count,
                               int position = 0) {
-        auto g = New<Goods>();
-        g->GId = "g" + std::to_string(CunDangManager::currGoodsList->size()) + name;
-        g->GSort = sort;
-        g->GName_base = name;
-        g->GName = name;
-        g->GLevel = level;
-        g->GCount = count;
-        g->GPosition = position;
-        CunDangManager::currGoodsList->push_back(g);
-        return g;
+        return testsupport::AddItem(sort, name, level, count, position);
     }
     // A part record with its bag entry.
     static Ref<BuJian> AddPart(int pinZhi, int level, int position = 0) {
@@ -146,22 +131,15 @@ protected:
         });
         Frame();
     }
-    int RowCount() { return e_.FindPath(kRows)->ChildCount(); }
-    std::string RowText(int i) {
-        eng::Node* row = e_.FindPath(kRows)->GetChild(i);
-        eng::Node* label = row ? row->Find("comText") : nullptr;
-        return label ? label->GetComponent<eng::Text>()->text : "<no row " + std::to_string(i) + ">";
-    }
+    int RowCount() const { return Rows(kRows); }
+    std::string RowText(int i) const { return ScreenScene::RowText(kRows, i, "comText"); }
     // Scrolls the bag to the bottom of what it shows, then lets the new rows be laid out.
     void ScrollBagToBottom() {
         BagScroll().SetVerticalNormalizedPosition(0.f);
         Frame();
     }
 
-    bool ClickRow(int i) {
-        eng::Node* row = e_.FindPath(kRows)->GetChild(i);
-        return row && ClickNode(*row);
-    }
+    bool ClickRow(int i) { return ScreenScene::ClickRow(kRows, i); }
     bool Answer(bool sure) { return Click(kSure + (sure ? "comButton1" : "comButton2")); }
     std::string Question() { return TextAt(kSure + "comScrollText/Viewport/Content"); }
 

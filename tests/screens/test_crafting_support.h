@@ -35,12 +35,7 @@ inline constexpr const char* kToast = "Canvas/Image_Waring/comText";
 class CraftingScene : public uitest::UiScene {
 protected:
     void SetUp() override {
-        eng::Files::SetDataDir(testsupport::FreshDir("crafting"));
-        progtest::ResetLiveState();
-        CunDangManager::currCunDangName = "cundang1";
-        CunDangManager::currUserObj = progtest::NewLevel6User();
-        progtest::GiveEmptyLists();
-        BaseManager::LoadBaseMessage();
+        progtest::EnterNewSlot("crafting");
         build_ = [this](eng::Node& canvas) {
             BuildPanel_ZhiZao(canvas);
             if (extra_) extra_(canvas);
@@ -55,8 +50,7 @@ protected:
     }
     void TearDown() override {
         UiScene::TearDown();
-        progtest::ResetLiveState();
-        eng::Files::SetDataDir({});
+        progtest::LeaveSlot();
     }
 
     static User& Player() { return *CunDangManager::currUserObj; }

@@ -35,9 +35,7 @@ protected:
             BuildMoreScreens(canvas);
             AudioManager::Create(&canvas);
         };
-        SetUpScene("follower-screens");
-        Frame();
-        ASSERT_NO_FATAL_FAILURE(StartSlotOne());
+        ASSERT_NO_FATAL_FAILURE(SetUpOnSlotOne("follower-screens"));
         CunDangManager::currUserGuaiWuList->clear();
         Frame();
     }
@@ -64,16 +62,9 @@ protected:
     }
     // A brain part of that capacity fused into the artifact.
     Ref<BuJian> FuseBrain(int capacity, int paiYi = 0) {
-        auto b = New<BuJian>();
-        b->Id = eng::NewGuid();
-        b->BType = "大脑";
-        b->BName = "试炼之脑";
-        b->BChiCun = "小";
-        b->BPinZhi = 1;
-        b->BLevel = 10;
-        b->BVal = static_cast<float>(capacity);
+        const Ref<BuJian> b = testsupport::HoldNewPart("大脑", "试炼之脑", 1, 10, static_cast<float>(capacity));
         b->BPaiYiValue = paiYi;
-        return testsupport::HoldPart(b);
+        return b;
     }
 
     static Ref<User> StoredUser() {

@@ -33,6 +33,7 @@
 #include "screens/Panel_GoodsSelect_one.h"
 #include "screens/Panel_SureGoodsNeedForm.h"
 #include "screens/Panel_TiJiaoCaiLiao.h"
+#include "support/BagItem.h"
 #include "support/ScreenScene.h"
 
 namespace selecttest {
@@ -58,12 +59,7 @@ public:
 class PickerScene : public testsupport::ScreenScene {
 protected:
     void SetUp() override {
-        eng::Files::SetDataDir(testutil::FreshDir("goods-select"));
-        progtest::ResetLiveState();
-        CunDangManager::currCunDangName = "cundang1";
-        CunDangManager::currUserObj = progtest::NewLevel6User();
-        progtest::GiveEmptyLists();
-        BaseManager::LoadBaseMessage();
+        progtest::EnterNewSlot("goods-select");
         build_ = [](eng::Node& canvas) {
             AudioManager::Create(&canvas);
             uikit::Fill(canvas, "Panel_main").AddComponent<Opener>();
@@ -77,21 +73,12 @@ protected:
     }
     void TearDown() override {
         ScreenScene::TearDown();
-        progtest::ResetLiveState();
-        eng::Files::SetDataDir({});
+        progtest::LeaveSlot();
     }
 
     // ---- the live state --------------------------------------------------------------------
     static Ref<Goods> AddItem(const std::string& sort, const std::string& name, int level, int count) {
-        auto g = New<Goods>();
-        g->GId = "g" + std::to_string(CunDangManager::currGoodsList->size()) + name;
-        g->GSort = sort;
-        g->GName_base = name;
-        g->GName = name;
-        g->GLevel = level;
-        g->GCount = count;
-        CunDangManager::currGoodsList->push_back(g);
-        return g;
+        return testsupport::AddItem(sort, name, level, count);
     }
     // A part of that type and size fused into the artifact.
     static void Fuse(const std::string& bType, const std::string& size) {

@@ -13,6 +13,7 @@
 #include "runs/map_points_test_support.h"
 #include "screens/Panel_MyMessage.h"
 #include "test_main_hub_support.h"
+#include "support/Task.h"
 
 namespace {
 
@@ -197,7 +198,7 @@ protected:
         Add("散乱的狼", 1);
     }
     Ref<Map::TanSuoObj_Save> Add(const char* name, int nanDu) {
-        const Ref<Map::TanSuoObj_Save> p = maptest::Spawned("艾尔文森林", "明镜湖", name);
+        const Ref<Map::TanSuoObj_Save> p = maptest::MapPoint("艾尔文森林", "明镜湖", name);
         p->QNanDu = nanDu;
         CunDangManager::currTanSuoList->push_back(p);
         return p;
@@ -293,18 +294,7 @@ TEST_F(HubPoints, ATeleportArrayNeedsTwiceTheMoveCostAndMovesThePlayer) {
 class HubTasks : public HubScene {
 protected:
     static Ref<Work> AddDoneWork(const char* id, const char* type, const char* name) {
-        auto w = New<Work>();
-        w->Id = id;
-        w->WType = type;
-        w->WName = name;
-        w->WLevel_min = 1;
-        w->WMapName = "艾尔文森林";
-        w->WState = "未完成";
-        w->WGoodsNeedList = NewList<Ref<Work::GoodsNeedModel>>();
-        w->WJiShaList = NewList<Ref<Work::JiShaModel>>();
-        w->WGoodsJiangLiList = NewList<Ref<Work::GoodsNeedModel>>();
-        CunDangManager::currWorkList->push_back(w);
-        return w;
+        return testsupport::AddTask(id, type, name, 1);
     }
     static int SideTasks() {
         int n = 0;

@@ -44,12 +44,8 @@ inline constexpr const char* kToast = "Canvas/Image_Waring/comText";
 class ProfileScene : public uitest::UiScene {
 protected:
     void SetUp() override {
-        eng::Files::SetDataDir(testsupport::FreshDir("profile"));
-        progtest::ResetLiveState();
-        CunDangManager::currCunDangName = "cundang1";
-        progtest::GiveEmptyLists();
+        progtest::EnterNewSlot("profile");
         CunDangManager::currQiHunList = NewList<Ref<QiHun>>();
-        BaseManager::LoadBaseMessage();
         build_ = [](eng::Node& canvas) {
             PlaceProfileScreens(canvas);
             BuildPanel_GoodsSelect_one(canvas);
@@ -67,9 +63,7 @@ protected:
     }
     void TearDown() override {
         UiScene::TearDown();
-        progtest::ResetLiveState();
-        CunDangManager::currQiHunList = nullptr;
-        eng::Files::SetDataDir({});
+        progtest::LeaveSlot();
     }
 
     static User& Player() { return *CunDangManager::currUserObj; }

@@ -44,9 +44,7 @@ protected:
             BuildPanel_SureGoodsNeedForm(canvas);
             AudioManager::Create(&canvas);
         };
-        SetUpScene("qihun-screens");
-        Frame();
-        ASSERT_NO_FATAL_FAILURE(StartSlotOne());
+        ASSERT_NO_FATAL_FAILURE(SetUpOnSlotOne("qihun-screens"));
         CunDangManager::currGoodsList->clear();
         if (!CunDangManager::currQiHunList) CunDangManager::currQiHunList = NewList<Ref<QiHun>>();
         CunDangManager::currQiHunList->clear();

@@ -35,23 +35,14 @@ protected:
             BuildPanel_RongHeShou(canvas);
             BuildPanel_RongHeShouJiHuo(canvas);
         };
-        SetUpScene("ronghe-screens");
-        Frame();
-        ASSERT_NO_FATAL_FAILURE(StartSlotOne());
+        ASSERT_NO_FATAL_FAILURE(SetUpOnSlotOne("ronghe-screens"));
         CunDangManager::currGoodsList->clear();
         Frame();
     }
 
     // A part of that type fused into the artifact.
     Ref<BuJian> Fuse(const std::string& bType, const std::string& bName, int pinZhi = 1) {
-        auto b = New<BuJian>();
-        b->Id = eng::NewGuid();
-        b->BType = bType;
-        b->BName = bName;
-        b->BChiCun = "小";
-        b->BPinZhi = pinZhi;
-        b->BLevel = 10;
-        return testsupport::HoldPart(b);
+        return testsupport::HoldNewPart(bType, bName, pinZhi, 10, 0.f);
     }
     // A stack of an item in the bag, not fused.
     Ref<Goods> Stock(const std::string& name, int count) {
@@ -101,7 +92,7 @@ protected:
         Get<eng::Button>(Row(i)).onClick.Invoke();
     }
     std::string Row(int i) { return kRows + "/#" + std::to_string(i); }
-    int RowCount() { return e_.FindPath(kRows)->ChildCount(); }
+    int RowCount() const { return Rows(kRows); }
     int CandidateCount() { return e_.FindPath(kCandidates)->ChildCount(); }
     std::string Candidate(int i) { return kCandidates + "/#" + std::to_string(i); }
     std::string Sheet() { return TextAt(kScreen + "comScrollText/Viewport/Content"); }

@@ -25,6 +25,7 @@
 #include "screens/Panel_WorkList.h"
 #include "support/Pictures.h"
 #include "support/ScreenScene.h"
+#include "support/Task.h"
 
 namespace taskstest {
 
@@ -40,16 +41,9 @@ inline const std::string kMessage = "Canvas/Panel_showMessage/Canvas/Image_conte
 class MainScene : public testsupport::ScreenScene {
 protected:
     void SetUp() override {
-        dir_ = testutil::FreshDir("screens");
-        eng::Files::SetDataDir(dir_);
-        progtest::ResetLiveState();
-        CunDangManager::currCunDangName = "cundang1";
-        CunDangManager::currUserObj = progtest::NewLevel6User();
+        dir_ = progtest::EnterNewSlot("screens");
         CunDangManager::currUserObj->ULevel = 30;
-        CunDangManager::currGoodsList = NewList<Ref<Goods>>();
-        CunDangManager::currBuJianList = NewList<Ref<BuJian>>();
         CunDangManager::currWorkList = NewList<Ref<Work>>();
-        BaseManager::LoadBaseMessage();
         build_ = [](eng::Node& canvas) {
             AudioManager::Create(&canvas);
             BuildPanel_WorkList(canvas);
@@ -59,26 +53,13 @@ protected:
     }
     void TearDown() override {
         ScreenScene::TearDown();
-        progtest::ResetLiveState();
-        CunDangManager::currWorkList = nullptr;
-        eng::Files::SetDataDir({});
+        progtest::LeaveSlot();
     }
 
     // A task as the task file holds it; kills and needs are added by the test.
     static Ref<Work> AddWork(const std::string& id, const std::string& type, const std::string& name, int levelMin) {
-        auto w = New<Work>();
-        w->Id = id;
-        w->WType = type;
-        w->WName = name;
-        w->WLevel_min = levelMin;
-        w->WMapName = "艾尔文森林";
-        w->WMiaoShu = "描述" + id;
-        w->WState = "未完成";
-        w->WGoodsNeedList = NewList<Ref<Work::GoodsNeedModel>>();
-        w->WJiShaList = NewList<Ref<Work::JiShaModel>>();
-        w->WGoodsJiangLiList = NewList<Ref<Work::GoodsNeedModel>>();
-        CunDangManager::currWorkList->push_back(w);
-        return w;
+        return testsupport::AddTask(id.c_str(), type.c_str(), name.c_str(), levelMin, "艾尔文森林", "未完成",
+                                    ("描述" + id).c_str());
     }
     static void NeedKills(const Ref<Work>& w, const std::string& monster, int need, int done) {
         auto k = New<Work::JiShaModel>();
@@ -95,16 +76,9 @@ protected:
         List().LoadWorkListMessage([this] { ++callbacks_; });
         Frame();
     }
-    int RowCount() { return e_.FindPath(kRows)->ChildCount(); }
-    std::string RowText(int i) {
-        eng::Node* row = e_.FindPath(kRows)->GetChild(i);
-        eng::Node* label = row ? row->Find("comText") : nullptr;
-        return label ? label->GetComponent<eng::Text>()->text : "<no row " + std::to_string(i) + ">";
-    }
-    bool ClickRow(int i) {
-        eng::Node* row = e_.FindPath(kRows)->GetChild(i);
-        return row && ClickNode(*row);
-    }
+    int RowCount() const { return Rows(kRows); }
+    std::string RowText(int i) const { return ScreenScene::RowText(kRows, i, "comText"); }
+    bool ClickRow(int i) { return ScreenScene::ClickRow(kRows, i); }
     bool ClickTab(const std::string& caption) {
         eng::Node* tabs = e_.FindPath(kTabs.substr(0, kTabs.size() - 1));
         if (!tabs) return false;

@@ -48,9 +48,7 @@ protected:
             BuildPanel_ChuanSongDongHua(canvas);
             AudioManager::Create(&canvas);
         };
-        SetUpScene("travel-screens");
-        Frame();
-        ASSERT_NO_FATAL_FAILURE(StartSlotOne());
+        ASSERT_NO_FATAL_FAILURE(SetUpOnSlotOne("travel-screens"));
         Frame();
         hub_.LoadMapAndQuYuList = [this] { ++mapRefreshes_; };
         hub_.LoadCurrUserMessage = [this] { ++userRefreshes_; };
@@ -81,15 +79,7 @@ protected:
 
     // A part of that type fused into the artifact, with its value.
     static Ref<BuJian> Fuse(const std::string& type, const std::string& name, float val) {
-        auto b = New<BuJian>();
-        b->Id = eng::NewGuid();
-        b->BType = type;
-        b->BName = name;
-        b->BChiCun = "小";
-        b->BPinZhi = 1;
-        b->BLevel = 10;
-        b->BVal = val;
-        return testsupport::HoldPart(b);
+        return testsupport::HoldNewPart(type, name, 1, 10, val);
     }
     static Ref<User::UChuanSong> Charge(const std::string& place) {
         if (Me().UChuanSongList)
@@ -109,7 +99,7 @@ protected:
     static std::string Row(const std::string& list, int i) {
         return list + "Scroll View/Viewport/Content/#" + std::to_string(i) + "/";
     }
-    int RowCount(const std::string& list) { return e_.FindPath(list + "Scroll View/Viewport/Content")->ChildCount(); }
+    int RowCount(const std::string& list) const { return Rows(list + "Scroll View/Viewport/Content"); }
     void RunUntilHidden(const std::string& path, double maxSeconds) {
         const eng::Micros end = e_.clock().FrameTimeUs() + eng::SecondsToMicros(maxSeconds);
         while (Shown(path) && e_.clock().FrameTimeUs() < end) Frame();

@@ -1,23 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "runs/MapManager.h"
+#include "support/MapPoint.h"
 #include "test_slot_start_support.h"
 
 namespace {
 
 using slottest::SlotStartTest;
 
+// A harvesting point of 明镜湖 with two waves of three.
 Ref<Map::TanSuoObj_Save> Point(const char* name) {
-    auto p = New<Map::TanSuoObj_Save>();
-    p->TMapName = "艾尔文森林";
-    p->TQuYuName = "明镜湖";
-    p->TType = "采集";
-    p->TName = name;
-    p->QGuaiWuFenBuStr = "狼_癞皮狼_30";
-    p->QNanDu = 1;
-    p->QBoCi = "3,3";
-    p->QGuanQiaName = "随机";
-    return p;
+    return testsupport::MapPoint("艾尔文森林", "明镜湖", name, "狼_癞皮狼_30", 1, "3,3", "随机", "采集");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "support/FileText.h"
+#include "support/LiveState.h"
 #include "content/BaseManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
@@ -27,31 +28,13 @@ inline const char* const kRecordFiles[] = {"currUserObj",  "currUserGuaiWuList",
 // How often `part` stands in `text`, e.g. the main-line tasks in a task file.
 using testsupport::Count;
 
-inline void ClearLiveState() {
-    CunDangManager::currCunDangName.clear();
-    CunDangManager::currUserObj = nullptr;
-    CunDangManager::currUserGuaiWuList = nullptr;
-    CunDangManager::currBuJianList = nullptr;
-    CunDangManager::currQiHunList = nullptr;
-    CunDangManager::currTanSuoList = nullptr;
-    CunDangManager::currGoodsList = nullptr;
-    CunDangManager::currSuiCongGoodsList = nullptr;
-    CunDangManager::currWorkList = nullptr;
-    CunDangManager::currMainXiaoXiList = nullptr;
-    CunDangManager::tempData_BuJianAddList = nullptr;
-    CunDangManager::tempData_GoodsAddList = nullptr;
-}
+using testsupport::ClearLiveState;
 
 class SlotStartTest : public coretest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         BaseManager::LoadBaseMessage();
-        ClearLiveState();
-    }
-    void TearDown() override {
-        ClearLiveState();
-        EngineTest::TearDown();
     }
 
     fs::path SlotFile(const std::string& slot, const std::string& name) const {
@@ -89,7 +72,8 @@ protected:
 
 // Screens in their own scene over a fresh data folder with the catalogue loaded and the live
 // state cleared before and after. A fixture sets `build_`, calls SetUpScene, and starts the
-// slot with ASSERT_NO_FATAL_FAILURE(StartSlotOne()) where its screens need a game.
+// slot with ASSERT_NO_FATAL_FAILURE(StartSlotOne()) where its screens need a game, or does all
+// three with ASSERT_NO_FATAL_FAILURE(SetUpOnSlotOne(folder)).
 class NewSlotScene : public uitest::UiScene {
 protected:
     void SetUpScene(const char* folder) {
@@ -103,6 +87,12 @@ protected:
     static void StartSlotOne() {
         const auto started = CunDangManager::LoadChuShiMessage("cundang1");
         ASSERT_TRUE(started.ok) << started.message;
+    }
+    // SetUpScene, the scene's first frame, then the new game in slot 1.
+    void SetUpOnSlotOne(const char* folder) {
+        SetUpScene(folder);
+        Frame();
+        StartSlotOne();
     }
     void TearDown() override {
         ClearLiveState();

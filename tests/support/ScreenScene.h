@@ -60,11 +60,11 @@ protected:
         const eng::Micros end = e_.clock().FrameTimeUs() + eng::SecondsToMicros(s);
         while (e_.clock().FrameTimeUs() < end) Frame();
     }
-    bool Shown(const std::string& path) {
+    bool Shown(const std::string& path) const {
         eng::Node* n = e_.FindPath(path);
         return n && n->activeInHierarchy();
     }
-    std::string TextAt(const std::string& path) {
+    std::string TextAt(const std::string& path) const {
         eng::Node* n = e_.FindPath(path);
         const auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
         return t ? t->text : "<no label at " + path + ">";
@@ -81,6 +81,20 @@ protected:
         T* c = n->GetComponent<T>();
         if (!c) throw std::runtime_error("no such component at " + path);
         return *c;
+    }
+
+    // ---- the rows of a list: the children of its content node ------------------------------
+    int Rows(const std::string& list) const { return e_.FindPath(list)->ChildCount(); }
+    // The text of the label of that name in row i.
+    std::string RowText(const std::string& list, int i, const char* label) const {
+        eng::Node* row = e_.FindPath(list)->GetChild(i);
+        eng::Node* n = row ? row->Find(label) : nullptr;
+        const auto* t = n ? n->GetComponent<eng::Text>() : nullptr;
+        return t ? t->text : "<no row " + std::to_string(i) + ">";
+    }
+    bool ClickRow(const std::string& list, int i) {
+        eng::Node* row = e_.FindPath(list)->GetChild(i);
+        return row && ClickNode(*row);
     }
 
     // ---- the sounds played so far ---------------------------------------------------------

@@ -5,6 +5,34 @@
 #include "core/records/RecordBase.h"
 #include "core/records/Skill.h"
 
+// What a kind hands to each monster built from it (attacks, defences, battle odds, the part it
+// drops), in the order both saved objects keep them: one list, so the two cannot drift apart.
+#define GUAIWU_COMBAT_FIELDS \
+    (int, GGong_wuli), \
+    (int, GGong_ziran), \
+    (int, GGong_an), \
+    (int, GGong_huo), \
+    (int, GGong_bing), \
+    (int, GGong_ao), \
+    (int, GGong_shensheng), \
+    (int, GFang_wuli), \
+    (int, GFang_ziran), \
+    (int, GFang_an), \
+    (int, GFang_huo), \
+    (int, GFang_bing), \
+    (int, GFang_ao), \
+    (int, GFang_baoji), \
+    (int, GBaoJi), \
+    (int, GBaoJiShangHai), \
+    (int, GLianJi), \
+    (int, GZhuiJi), \
+    (int, GJiHui), \
+    (int, GMuBiaoEWai), \
+    (int, GFanShang), \
+    (int, GGeDang), \
+    (int, GShanBi), \
+    (Str, GBuJian_DiaoLuo)
+
 struct GuaiWu {
     struct GuaiWu_Base {
         FIELDS(
@@ -14,30 +42,7 @@ struct GuaiWu {
             (Str, GTiXing),
             (int, GQiLi_add),
             (float, GChengZhang),
-            (int, GGong_wuli),
-            (int, GGong_ziran),
-            (int, GGong_an),
-            (int, GGong_huo),
-            (int, GGong_bing),
-            (int, GGong_ao),
-            (int, GGong_shensheng),
-            (int, GFang_wuli),
-            (int, GFang_ziran),
-            (int, GFang_an),
-            (int, GFang_huo),
-            (int, GFang_bing),
-            (int, GFang_ao),
-            (int, GFang_baoji),
-            (int, GBaoJi),
-            (int, GBaoJiShangHai),
-            (int, GLianJi),
-            (int, GZhuiJi),
-            (int, GJiHui),
-            (int, GMuBiaoEWai),
-            (int, GFanShang),
-            (int, GGeDang),
-            (int, GShanBi),
-            (Str, GBuJian_DiaoLuo),
+            GUAIWU_COMBAT_FIELDS,
             (List<Str>, GSkillNameList_BeiDong),
             (List<Str>, GSkillNameList_ZhuDong))
     };
@@ -54,30 +59,7 @@ struct GuaiWu {
         (int, GXue_add),
         (Str, GTiXing),
         (int, GQiLi_add),
-        (int, GGong_wuli),
-        (int, GGong_ziran),
-        (int, GGong_an),
-        (int, GGong_huo),
-        (int, GGong_bing),
-        (int, GGong_ao),
-        (int, GGong_shensheng),
-        (int, GFang_wuli),
-        (int, GFang_ziran),
-        (int, GFang_an),
-        (int, GFang_huo),
-        (int, GFang_bing),
-        (int, GFang_ao),
-        (int, GFang_baoji),
-        (int, GBaoJi),
-        (int, GBaoJiShangHai),
-        (int, GLianJi),
-        (int, GZhuiJi),
-        (int, GJiHui),
-        (int, GMuBiaoEWai),
-        (int, GFanShang),
-        (int, GGeDang),
-        (int, GShanBi),
-        (Str, GBuJian_DiaoLuo),
+        GUAIWU_COMBAT_FIELDS,
         (List<Ref<Skill::Skill_BeiDong>>, GSkillList_BeiDong),
         (List<Ref<Skill::Skill_ZhuDong>>, GSkillList_ZhuDong),
         (List<Ref<Skill::Skill_BeiDong>>, GSkillList_BeiDong2))

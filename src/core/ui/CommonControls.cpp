@@ -1,6 +1,5 @@
 #include "core/ui/CommonControls.h"
 
-#include "core/ui/Image_close.h"
 #include "core/ui/Panel_comRecordSelect.h"
 #include "core/ui/UiKit.h"
 #include "core/ui/comButtonGroup.h"
@@ -108,8 +107,7 @@ eng::Node& BuildPanel_comRecordSelect(eng::Node& parent) {
     eng::Node& title = uikit::Label(content, "showTitle", 40.f, 24.f, 700.f, 90.f, "", 50);
     title.GetComponent<eng::Text>()->color = Colors().title;
     uikit::ScrollList(content, "Scroll View", 40.f, 130.f, 820.f, 1030.f);
-    eng::Node& close = uikit::ButtonNode(root, "Image_close", 880.f, 376.f, 90.f, 90.f, "×", 56);
-    close.AddComponent<Image_close>();
+    uikit::FormClose(root, 880.f, 376.f);
 
     eng::Node& holder = root.AddChild("Templates");
     holder.SetActive(false);

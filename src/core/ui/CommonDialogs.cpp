@@ -20,22 +20,31 @@ using uikit::Colors;
 constexpr float kLeft = 90.f, kWidth = 900.f;
 
 // A hidden full-screen dialog that darkens and blocks what is under it, with its body panel at
-// "Canvas/Image_content".
-eng::Node& DialogShell(eng::Node& parent, const char* name, float top, float height, eng::Node*& content) {
+// "Canvas/Image_content" filled by `body(root, panel)`. The component comes last, so it wakes,
+// with every widget it looks up in place, when the dialog is first shown.
+template <class Dialog, class Body>
+eng::Node& BuildDialog(eng::Node& parent, const char* name, float top, float height, Body body) {
     eng::Node& root = uikit::Fill(parent, name);
-    content = &uikit::FormBody(root, kLeft, top, kWidth, height);
+    eng::Node& content = uikit::FormBody(root, kLeft, top, kWidth, height);
     root.SetActive(false);
+    body(root, content);
+    root.AddComponent<Dialog>();
     return root;
 }
 
 eng::Node& Title(eng::Node& content) { return uikit::FormTitle(content, 40.f, 24.f, kWidth - 80.f, 90.f, "", 50); }
 
+// The message dialogs: a title over a scrolling text, in a body 800 high from 560.
+constexpr float kMessageTop = 560.f, kMessageHeight = 800.f;
+
+void MessageBody(eng::Node& content, float textHeight) {
+    Title(content);
+    uikit::ScrollText(content, "comScrollText", 50.f, 130.f, 800.f, textHeight);
+}
+
 // A close button at the body's top-right corner, as a direct child of the dialog so that it
 // hides the whole dialog.
-void CloseButton(eng::Node& root, float top) {
-    eng::Node& b = uikit::ButtonNode(root, "Image_close", kLeft + kWidth - 110.f, top + 16.f, 90.f, 90.f, "×", 56);
-    b.AddComponent<Image_close>();
-}
+void CloseButton(eng::Node& root, float top) { uikit::FormClose(root, kLeft + kWidth - 110.f, top + 16.f); }
 
 // The pair of action buttons at the foot of a dialog: the left one and the right one.
 void ButtonPair(eng::Node& c, float top, const char* left, const char* right) {
@@ -43,62 +52,55 @@ void ButtonPair(eng::Node& c, float top, const char* left, const char* right) {
     uikit::ButtonNode(c, "comButton2", 490.f, top, 300.f, 110.f, right);
 }
 
+constexpr const char* kQueDing = "<color=blue>确 定</color>";
+constexpr const char* kQuXiao = "<color=red>取 消</color>";
+
 }  // namespace
 
 eng::Node& BuildPanel_sureForm(eng::Node& parent) {
-    eng::Node* c = nullptr;
-    eng::Node& root = DialogShell(parent, "Panel_sureForm", 560.f, 800.f, c);
-    Title(*c);
-    uikit::ScrollText(*c, "comScrollText", 50.f, 130.f, 800.f, 480.f);
-    ButtonPair(*c, 650.f, "<color=blue>确 定</color>", "<color=red>取 消</color>");
-    root.AddComponent<Panel_sureForm>();
-    return root;
+    return BuildDialog<Panel_sureForm>(parent, "Panel_sureForm", kMessageTop, kMessageHeight,
+                                       [](eng::Node&, eng::Node& c) {
+                                           MessageBody(c, 480.f);
+                                           ButtonPair(c, 650.f, kQueDing, kQuXiao);
+                                       });
 }
 
 eng::Node& BuildPanel_showMessage(eng::Node& parent) {
-    eng::Node* c = nullptr;
-    eng::Node& root = DialogShell(parent, "Panel_showMessage", 560.f, 800.f, c);
-    Title(*c);
-    uikit::ScrollText(*c, "comScrollText", 50.f, 130.f, 800.f, 630.f);
-    CloseButton(root, 560.f);
-    root.AddComponent<Panel_showMessage>();
-    return root;
+    return BuildDialog<Panel_showMessage>(parent, "Panel_showMessage", kMessageTop, kMessageHeight,
+                                          [](eng::Node& root, eng::Node& c) {
+                                              MessageBody(c, 630.f);
+                                              CloseButton(root, kMessageTop);
+                                          });
 }
 
 eng::Node& BuildPanel_showMessage_more(eng::Node& parent) {
-    eng::Node* c = nullptr;
-    eng::Node& root = DialogShell(parent, "Panel_showMessage_more", 560.f, 800.f, c);
-    Title(*c);
-    uikit::ScrollText(*c, "comScrollText", 50.f, 130.f, 800.f, 480.f);
-    ButtonPair(*c, 650.f, "", "");
-    CloseButton(root, 560.f);
-    root.AddComponent<Panel_showMessage_more>();
-    return root;
+    return BuildDialog<Panel_showMessage_more>(parent, "Panel_showMessage_more", kMessageTop, kMessageHeight,
+                                               [](eng::Node& root, eng::Node& c) {
+                                                   MessageBody(c, 480.f);
+                                                   ButtonPair(c, 650.f, "", "");
+                                                   CloseButton(root, kMessageTop);
+                                               });
 }
 
 eng::Node& BuildPanel_CountSet(eng::Node& parent) {
-    eng::Node* c = nullptr;
-    eng::Node& root = DialogShell(parent, "Panel_CountSet", 650.f, 620.f, c);
-    eng::Node& title = uikit::Label(*c, "title", 40.f, 24.f, kWidth - 80.f, 90.f, "选择数量", 50);
-    title.GetComponent<eng::Text>()->color = Colors().title;
-    uikit::Label(*c, "showMinCount", 60.f, 130.f, 380.f, 70.f, "", 38, eng::TextAnchor::MiddleLeft);
-    uikit::Label(*c, "showMaxCount", 460.f, 130.f, 380.f, 70.f, "", 38, eng::TextAnchor::MiddleRight);
-    uikit::Label(*c, "showCurrCount", 60.f, 210.f, 780.f, 90.f, "", 60);
-    uikit::SliderNode(*c, "comSlider", 80.f, 320.f, 740.f, 90.f);
-    ButtonPair(*c, 460.f, "<color=blue>确 定</color>", "<color=red>取 消</color>");
-    root.AddComponent<Panel_CountSet>();
-    return root;
+    return BuildDialog<Panel_CountSet>(parent, "Panel_CountSet", 650.f, 620.f, [](eng::Node&, eng::Node& c) {
+        eng::Node& title = uikit::Label(c, "title", 40.f, 24.f, kWidth - 80.f, 90.f, "选择数量", 50);
+        title.GetComponent<eng::Text>()->color = Colors().title;
+        uikit::Label(c, "showMinCount", 60.f, 130.f, 380.f, 70.f, "", 38, eng::TextAnchor::MiddleLeft);
+        uikit::Label(c, "showMaxCount", 460.f, 130.f, 380.f, 70.f, "", 38, eng::TextAnchor::MiddleRight);
+        uikit::Label(c, "showCurrCount", 60.f, 210.f, 780.f, 90.f, "", 60);
+        uikit::SliderNode(c, "comSlider", 80.f, 320.f, 740.f, 90.f);
+        ButtonPair(c, 460.f, kQueDing, kQuXiao);
+    });
 }
 
 eng::Node& BuildPanel_GetInputMsg(eng::Node& parent) {
-    eng::Node* c = nullptr;
-    eng::Node& root = DialogShell(parent, "Panel_GetInputMsg", 700.f, 480.f, c);
-    Title(*c);
-    uikit::InputNode(*c, "comInputField", 60.f, 160.f, 780.f, 110.f, "请输入");
-    ButtonPair(*c, 320.f, "清 空", "<color=blue>确 定</color>");
-    CloseButton(root, 700.f);
-    root.AddComponent<Panel_GetInputMsg>();
-    return root;
+    return BuildDialog<Panel_GetInputMsg>(parent, "Panel_GetInputMsg", 700.f, 480.f, [](eng::Node& root, eng::Node& c) {
+        Title(c);
+        uikit::InputNode(c, "comInputField", 60.f, 160.f, 780.f, 110.f, "请输入");
+        ButtonPair(c, 320.f, "清 空", kQueDing);
+        CloseButton(root, 700.f);
+    });
 }
 
 eng::Node& BuildPanel_showTempMsg(eng::Node& parent) {

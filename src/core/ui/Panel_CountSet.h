@@ -2,16 +2,7 @@
 // shown; confirming hands the rounded value (halves to even) to the caller.
 #pragma once
 
-#include <functional>
-
-#include "core/BaseFormBehaviour.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Button;
-class Slider;
-class Text;
-}
+#include "core/ui/FormDecls.h"
 
 class Panel_CountSet : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_CountSet)

@@ -3,17 +3,7 @@
 // a toast and the dialog stays open.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "core/BaseFormBehaviour.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Button;
-class InputField;
-class Text;
-}
+#include "core/ui/FormDecls.h"
 
 class Panel_GetInputMsg : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_GetInputMsg)

@@ -2,16 +2,8 @@
 // Value_string1), optionally with a last row for adding a new one and a side button per row.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "core/BaseFormBehaviour.h"
 #include "core/records/ComModel.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Text;
-}
+#include "core/ui/FormDecls.h"
 
 class Panel_comRecordSelect : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_comRecordSelect)

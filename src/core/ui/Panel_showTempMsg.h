@@ -2,15 +2,7 @@
 // callback of the latest load runs once and the banner hides.
 #pragma once
 
-#include <functional>
-#include <string>
-
-#include "core/BaseFormBehaviour.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Text;
-}
+#include "core/ui/FormDecls.h"
 
 class Panel_showTempMsg : public BaseFormBehaviour {
     ENG_COMPONENT(Panel_showTempMsg)

@@ -1,8 +1,11 @@
 #include "core/ui/UiKit.h"
 
+#include "core/ui/Image_close.h"
 #include "core/ui/comScrollText.h"
 #include "engine/Button.h"
+#include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Layout.h"
@@ -53,6 +56,33 @@ eng::Node& FormTitle(eng::Node& content, float x, float y, float w, float h, con
     eng::Node& t = Label(content, "showTitle", x, y, w, h, text, size);
     t.GetComponent<eng::Text>()->color = Colors().title;
     return t;
+}
+
+void RegisterRow(const std::string& path, void (*builder)(eng::Node&)) {
+    eng::Resources& resources = eng::Engine::Current().resources();
+    if (!resources.Has(path)) resources.Register(path, builder);
+}
+
+void RowFrame(eng::Node& root, float w, float h, bool pressable) {
+    root.rect().sizeDelta = {w, h};
+    root.AddComponent<eng::Image>(Colors().field, "panel");
+    if (pressable) root.AddComponent<eng::Button>();
+}
+
+eng::Node& TitledForm(eng::Node& canvas, const std::string& name, eng::RectF panel, const std::string& title,
+                      TitleLook look) {
+    eng::Node& content = FormBody(Fill(canvas, name), panel.x, panel.y, panel.w, panel.h);
+    FormTitle(content, look.x, look.y, look.w, look.h, title, look.size);
+    return content;
+}
+
+eng::Node& FormRoot(eng::Node& content) { return *content.parent()->parent(); }
+
+eng::Node& FormClose(eng::Node& root, float x, float y, bool small) {
+    const float side = small ? 80.f : 90.f;
+    eng::Node& close = ButtonNode(root, "Image_close", x, y, side, side, "×", small ? 52 : 56);
+    close.AddComponent<Image_close>();
+    return close;
 }
 
 eng::Node& ButtonNode(eng::Node& parent, const std::string& name, float x, float y, float w, float h,

@@ -41,6 +41,28 @@ eng::Node& Panel(eng::Node& parent, const std::string& name, float x, float y, f
 eng::Node& FormBody(eng::Node& root, float x, float y, float w, float h);
 // The title "showTitle" of a form's content: a label in the title colour.
 eng::Node& FormTitle(eng::Node& content, float x, float y, float w, float h, const std::string& text, int size);
+// Where a form's title sits in its content panel, and its size.
+struct TitleLook {
+    float x = 40.f, y = 20.f, w = 820.f, h = 80.f;
+    int size = 48;
+};
+// A form "name" filling the canvas: FormBody with the content panel at `panel`, and FormTitle
+// showing `title` where `look` puts it. Returns the content panel (FormRoot gives the root).
+eng::Node& TitledForm(eng::Node& canvas, const std::string& name, eng::RectF panel, const std::string& title,
+                      TitleLook look = {});
+// The root of a form from its content panel "Canvas/Image_content".
+eng::Node& FormRoot(eng::Node& content);
+// The close button "Image_close" at (x, y) of a form's root, so that it hides the whole form:
+// 90 wide with a caption of 56, or 80 wide with 52 for the smaller forms.
+eng::Node& FormClose(eng::Node& root, float x, float y, bool small = false);
+// The end of a screen's builder: its component comes once every widget it looks up is in
+// place, and the screen waits hidden until it is opened.
+template <class Form>
+eng::Node& HiddenWith(eng::Node& root) {
+    root.AddComponent<Form>();
+    root.SetActive(false);
+    return root;
+}
 // A button with its caption in the child "Text".
 eng::Node& ButtonNode(eng::Node& parent, const std::string& name, float x, float y, float w, float h,
                       const std::string& caption, int size = 40);
@@ -56,6 +78,11 @@ eng::Node& ScrollText(eng::Node& parent, const std::string& name, float x, float
 // The root is returned, for the caller's screen component.
 eng::Node& ScrollTextForm(eng::Node& canvas, const std::string& name, const std::string& title,
                           const std::string& caption1, const std::string& caption2);
+// Registers the builder of a pooled row under its resource path, once for the running engine.
+void RegisterRow(const std::string& path, void (*builder)(eng::Node&));
+// A pooled row's root: its size and the field-coloured panel behind it; a pressable row is its
+// own button.
+void RowFrame(eng::Node& root, float w, float h, bool pressable = true);
 // A horizontal slider with a track, a fill and a handle.
 eng::Node& SliderNode(eng::Node& parent, const std::string& name, float x, float y, float w, float h);
 // A toggle with a box, a check mark and the child "Label".

@@ -1,15 +1,7 @@
 // A slider with the caption "value / maximum" in its child "comText".
 #pragma once
 
-#include <functional>
-
-#include "core/BaseFormBehaviour.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Slider;
-class Text;
-}
+#include "core/ui/FormDecls.h"
 
 class comSlider_widthText : public BaseFormBehaviour {
     ENG_COMPONENT(comSlider_widthText)

@@ -3,16 +3,9 @@
 // node), comToggle_duoxuan any number.
 #pragma once
 
-#include <functional>
-#include <string>
 #include <vector>
 
-#include "core/BaseFormBehaviour.h"
-#include "engine/Handles.h"
-
-namespace eng {
-class Toggle;
-}
+#include "core/ui/FormDecls.h"
 
 // The label of a toggle's node ("" when it has none).
 std::string ToggleLabelOf(const eng::Toggle& t);
