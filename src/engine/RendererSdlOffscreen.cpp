@@ -8,9 +8,9 @@
 // outside them meets the same calls in the same order as before, so it keeps its value.
 //
 // The calls are carried out on the canvas's pixels here, not through SDL's software renderer,
-// with its sums (RendererSdlPixels) over a grid of tiles that spares the layers a later opaque
-// one covers (RendererSdlTiles). Only a frame with a rect too far out for whole-pixel maths goes
-// through SDL's renderer as a whole.
+// with its sums (RendererSdlPixels), band by band over tiles that spare the layers a later
+// opaque one covers (RendererSdlTiles). Only a frame with a rect too far out for whole-pixel
+// maths goes through SDL's renderer as a whole.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -305,10 +305,6 @@ private:
         replaying_ = false;
     }
 
-    static bool Contains(const SDL_Rect& outer, const SDL_Rect& r) {
-        return r.x >= outer.x && r.y >= outer.y && r.x + r.w <= outer.x + outer.w && r.y + r.h <= outer.y + outer.h;
-    }
-
     // The pixels an opaque fill surely overwrites: its rect as the back end rounds it, inside
     // its clip; none for a fill that is not drawn at all.
     static SDL_Rect Overwritten(const Command& c) {
@@ -354,12 +350,6 @@ private:
     static bool InIntRange(const RectF& r) {
         constexpr float kLimit = 1.0e7f;
         return std::fabs(r.x) < kLimit && std::fabs(r.y) < kLimit && r.w < kLimit && r.h < kLimit;
-    }
-
-    static SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
-        SDL_Rect out{0, 0, 0, 0};
-        if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
-        return out;
     }
 
     std::unique_ptr<TiledCanvas> tiles_;

@@ -120,12 +120,6 @@ template <typename Kernel>
     }
 }
 
-SDL_Rect Meet(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect out{0, 0, 0, 0};
-    if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
-    return out;
-}
-
 }  // namespace
 
 WIDE_WHERE_AVAILABLE void PutPixels(SDL_Surface* canvas, const SDL_Rect& r, std::uint32_t argb) {
@@ -225,7 +219,7 @@ std::uint32_t BlendPixel(std::uint32_t argb, Color c) {
 }
 
 WIDE_WHERE_AVAILABLE void BlitRun(SDL_Surface* canvas, const SDL_Surface* run, int x, int y, const SDL_Rect& clip, Color c) {
-    const SDL_Rect area = Meet(Meet({x, y, run->w, run->h}, clip), {0, 0, canvas->w, canvas->h});
+    const SDL_Rect area = Intersect(Intersect({x, y, run->w, run->h}, clip), {0, 0, canvas->w, canvas->h});
     if (area.w <= 0 || area.h <= 0) return;
     if ((c.r & c.g & c.b) == 255 && c.a == 255) {
         BlitRows(Plain{}, canvas, run, x, y, area);

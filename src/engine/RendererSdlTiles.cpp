@@ -6,20 +6,6 @@
 
 namespace eng::sdl {
 
-namespace {
-
-SDL_Rect Meet(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect out{0, 0, 0, 0};
-    if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
-    return out;
-}
-
-bool Holds(const SDL_Rect& outer, const SDL_Rect& r) {
-    return r.x >= outer.x && r.y >= outer.y && r.x + r.w <= outer.x + outer.w && r.y + r.h <= outer.y + outer.h;
-}
-
-}  // namespace
-
 TiledCanvas::TiledCanvas(SDL_Surface* canvas)
     : canvas_(canvas),
       band_(SDL_CreateRGBSurfaceWithFormat(0, canvas->w, kTileH, 32, SDL_PIXELFORMAT_ARGB8888)),
@@ -32,18 +18,25 @@ TiledCanvas::~TiledCanvas() {
     if (band_) SDL_FreeSurface(band_);
 }
 
+void TiledCanvas::Add(const Call& call) {
+    if (calls_.empty()) top_ = call.r.y, bottom_ = call.r.y + call.r.h;
+    top_ = std::min(top_, call.r.y);
+    bottom_ = std::max(bottom_, call.r.y + call.r.h);
+    calls_.push_back(call);
+}
+
 void TiledCanvas::Put(const SDL_Rect& r, std::uint32_t argb) {
-    if (r.w > 0 && r.h > 0) calls_.push_back({Call::Kind::Put, r, {}, argb});
+    if (r.w > 0 && r.h > 0) Add({Call::Kind::Put, r, {}, argb});
 }
 
 void TiledCanvas::Blend(const SDL_Rect& r, Color c) {
-    if (r.w > 0 && r.h > 0) calls_.push_back({Call::Kind::Blend, r, c});
+    if (r.w > 0 && r.h > 0) Add({Call::Kind::Blend, r, c});
 }
 
 void TiledCanvas::Run(SDL_Surface* run, int x, int y, const SDL_Rect& area, Color c, bool sdlBlit) {
     if (area.w <= 0 || area.h <= 0) return;
     ++run->refcount;  // the text cache may let it go before the frame is drawn
-    calls_.push_back({sdlBlit ? Call::Kind::SdlRun : Call::Kind::Run, area, c, 0, run, x, y});
+    Add({sdlBlit ? Call::Kind::SdlRun : Call::Kind::Run, area, c, 0, run, x, y});
 }
 
 void TiledCanvas::Release() {
@@ -54,7 +47,7 @@ void TiledCanvas::Release() {
 
 void TiledCanvas::Finish() {
     if (band_ && !calls_.empty())
-        for (int row = 0; row < rows_; ++row) Band(row);
+        for (int row = top_ / kTileH; row <= (bottom_ - 1) / kTileH; ++row) Band(row);
     Release();
 }
 
@@ -95,10 +88,10 @@ void TiledCanvas::Each(const SDL_Rect& r, Whole whole, Part part) {
     for (int col = r.x / kTileW, last = (r.x + r.w - 1) / kTileW; col <= last; ++col) {
         Tile& tile = tiles_[static_cast<std::size_t>(col)];
         const SDL_Rect t{col * kTileW, bandY_, std::min(kTileW, canvas_->w - col * kTileW), bandH};
-        if (Holds(r, t)) {
+        if (Contains(r, t)) {
             whole(tile, t);
         } else {
-            part(tile, t, Meet(r, t));
+            part(tile, t, Intersect(r, t));
         }
     }
 }
@@ -115,7 +108,7 @@ void TiledCanvas::Own(Tile& tile, const SDL_Rect& t) {
 }
 
 void TiledCanvas::Do(const Call& call, const SDL_Rect& band) {
-    const SDL_Rect r = Meet(call.r, band);
+    const SDL_Rect r = Intersect(call.r, band);
     switch (call.kind) {
         case Call::Kind::Put:
             Each(

@@ -56,6 +56,7 @@ private:
         Color blends[kMaxWaiting];  // not yet done to its pixels, oldest first
     };
 
+    void Add(const Call& call);
     void Band(int row);
     void Do(const Call& call, const SDL_Rect& band);
     template <typename Whole, typename Part>
@@ -71,6 +72,7 @@ private:
     int bandY_ = 0;
     std::vector<Tile> tiles_;  // of the band being drawn
     std::vector<Call> calls_;
+    int top_ = 0, bottom_ = 0;  // the rows the calls touch
 };
 
 }  // namespace eng::sdl
