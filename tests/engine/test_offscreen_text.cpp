@@ -299,7 +299,7 @@ TEST(OffscreenText, FramesMatchTheSoftwareRenderer) {
         eng::Color clear;
         std::vector<Op> ops;
     };
-    const std::vector<Scene> scenes = {
+    std::vector<Scene> scenes = {
         {"a screen with a dialog", {20, 30, 60, 255}, Screen()},
         {"texts straight on a see-through clear", {10, 20, 30, 100}, {
              TextOp(0, 0, "透明底上的字", 50, {255, 255, 255, 255}),
@@ -331,6 +331,11 @@ TEST(OffscreenText, FramesMatchTheSoftwareRenderer) {
              PopOp(),
          }},
     };
+    std::vector<Op> huge = {FillOp({0, 0, 1080, 1920}, {30, 30, 30, 255})};
+    for (int i = 0; i < 10; ++i)  // more pixels than the text cache keeps: early runs are let go
+        huge.push_back(TextOp(-300.0f + 40 * i, 150.0f * i, "灵匣" + std::to_string(i) + "苍澜灵匣", 380,
+                              {static_cast<std::uint8_t>(25 * i), 200, 255, static_cast<std::uint8_t>(255 - 20 * i)}));
+    scenes.push_back({"more text in one frame than the cache holds", {20, 30, 60, 255}, huge});
     const std::string font = eng::FindSystemCjkFont();
     ASSERT_FALSE(font.empty());
     Reference ref(font);
