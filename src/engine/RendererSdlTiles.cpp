@@ -11,7 +11,8 @@ TiledCanvas::TiledCanvas(SDL_Surface* canvas)
       band_(SDL_CreateRGBSurfaceWithFormat(0, canvas->w, kTileH, 32, SDL_PIXELFORMAT_ARGB8888)),
       cols_((canvas->w + kTileW - 1) / kTileW),
       rows_((canvas->h + kTileH - 1) / kTileH),
-      tiles_(static_cast<std::size_t>(cols_)) {}
+      tiles_(static_cast<std::size_t>(cols_)),
+      byBand_(static_cast<std::size_t>(rows_)) {}
 
 TiledCanvas::~TiledCanvas() {
     Release();
@@ -19,10 +20,10 @@ TiledCanvas::~TiledCanvas() {
 }
 
 void TiledCanvas::Add(const Call& call) {
-    if (calls_.empty()) top_ = call.r.y, bottom_ = call.r.y + call.r.h;
-    top_ = std::min(top_, call.r.y);
-    bottom_ = std::max(bottom_, call.r.y + call.r.h);
+    const auto index = static_cast<std::uint32_t>(calls_.size());
     calls_.push_back(call);
+    for (int row = call.r.y / kTileH, last = (call.r.y + call.r.h - 1) / kTileH; row <= last; ++row)
+        byBand_[static_cast<std::size_t>(row)].push_back(index);
 }
 
 void TiledCanvas::Put(const SDL_Rect& r, std::uint32_t argb) {
@@ -43,11 +44,13 @@ void TiledCanvas::Release() {
     for (const Call& c : calls_)
         if (c.run) SDL_FreeSurface(c.run);
     calls_.clear();
+    for (std::vector<std::uint32_t>& band : byBand_) band.clear();
 }
 
 void TiledCanvas::Finish() {
-    if (band_ && !calls_.empty())
-        for (int row = top_ / kTileH; row <= (bottom_ - 1) / kTileH; ++row) Band(row);
+    if (band_)
+        for (int row = 0; row < rows_; ++row)
+            if (!byBand_[static_cast<std::size_t>(row)].empty()) Band(row);
     Release();
 }
 
@@ -57,13 +60,7 @@ void TiledCanvas::Band(int row) {
     bandY_ = row * kTileH;
     const SDL_Rect band{0, bandY_, canvas_->w, std::min(kTileH, canvas_->h - bandY_)};
     std::fill(tiles_.begin(), tiles_.end(), Tile{});
-    bool drawn = false;
-    for (const Call& c : calls_) {
-        if (c.r.y >= band.y + band.h || c.r.y + c.r.h <= band.y) continue;
-        Do(c, band);
-        drawn = true;
-    }
-    if (!drawn) return;
+    for (std::uint32_t index : byBand_[static_cast<std::size_t>(row)]) Do(calls_[index], band);
     for (int col = 0; col < cols_; ++col) {
         Tile& tile = tiles_[static_cast<std::size_t>(col)];
         const SDL_Rect t{col * kTileW, band.y, std::min(kTileW, canvas_->w - col * kTileW), band.h};

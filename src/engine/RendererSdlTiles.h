@@ -72,7 +72,7 @@ private:
     int bandY_ = 0;
     std::vector<Tile> tiles_;  // of the band being drawn
     std::vector<Call> calls_;
-    int top_ = 0, bottom_ = 0;  // the rows the calls touch
+    std::vector<std::vector<std::uint32_t>> byBand_;  // per band: the calls that touch it, in order
 };
 
 }  // namespace eng::sdl
