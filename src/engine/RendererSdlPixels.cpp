@@ -7,8 +7,8 @@
 #include <emmintrin.h>
 #endif
 
-// The helpers below pass 32-byte vectors; they are all inlined here, so the note that such a
-// call would change with AVX concerns no call that is made.
+// The helpers below pass vectors wider than 16 bytes; they are all inlined here, so the note
+// that such a call would change with AVX concerns no call that is made.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 // The per-pixel loops are also built for the wider registers of newer x86-64 processors, picked
@@ -27,24 +27,24 @@ namespace {
 // green, red, alpha.
 constexpr int kGroup = 8;
 constexpr std::size_t kGroupBytes = 4 * kGroup;
-using Bytes16 = std::uint8_t __attribute__((vector_size(kGroupBytes)));
-using Wide16 = std::uint16_t __attribute__((vector_size(2 * kGroupBytes)));
+using PixelBytes = std::uint8_t __attribute__((vector_size(kGroupBytes)));
+using Lanes = std::uint16_t __attribute__((vector_size(2 * kGroupBytes)));
 using Quads = std::uint64_t __attribute__((vector_size(2 * kGroupBytes)));  // a pixel's four lanes as one
 
 // 0xFFFF in every pixel's alpha lane.
-const Wide16 kAlphaLanes = reinterpret_cast<Wide16>(Quads{} + 0xFFFF000000000000ull);
+const Lanes kAlphaLanes = reinterpret_cast<Lanes>(Quads{} + 0xFFFF000000000000ull);
 
 // x / 255 rounded down, exactly, for x <= 255 * 255: how SDL divides its products.
-[[gnu::always_inline]] inline Wide16 Div255(Wide16 x) { return (x + 1 + (x >> 8)) >> 8; }
+[[gnu::always_inline]] inline Lanes Div255(Lanes x) { return (x + 1 + (x >> 8)) >> 8; }
 inline unsigned Div255(unsigned x) { return (x + 1u + (x >> 8)) >> 8; }
 
 // Each pixel's alpha lane copied to its four lanes (by shifts, which every x86-64 has for
 // these lanes; a general shuffle of 16-bit lanes is not).
-[[gnu::always_inline]] inline Wide16 AlphaOf(Wide16 v) {
+[[gnu::always_inline]] inline Lanes AlphaOf(Lanes v) {
     Quads q = reinterpret_cast<Quads>(v) >> 48;
     q |= q << 16;
     q |= q << 32;
-    return reinterpret_cast<Wide16>(q);
+    return reinterpret_cast<Lanes>(q);
 }
 
 inline std::uint8_t* PixelAt(SDL_Surface* s, int x, int y) {
@@ -59,15 +59,15 @@ inline const std::uint8_t* PixelAt(const SDL_Surface* s, int x, int y) {
 // SDL's blit of a blended source modulated by colour and alpha: the source scaled by the
 // modulation, its colour then by its alpha, and the pixel below by what that alpha leaves.
 struct Modulated {
-    Wide16 mod;
+    Lanes mod;
     explicit Modulated(Color c) {
         const std::uint16_t m[4] = {c.b, c.g, c.r, c.a};
         for (int i = 0; i < 4 * kGroup; ++i) mod[i] = m[i & 3];
     }
-    [[gnu::always_inline]] Wide16 operator()(Wide16 s, Wide16 d) const {
-        const Wide16 sm = Div255(s * mod);
-        const Wide16 a = AlphaOf(sm);
-        const Wide16 pre = (Div255(sm * a) & ~kAlphaLanes) | (sm & kAlphaLanes);
+    [[gnu::always_inline]] Lanes operator()(Lanes s, Lanes d) const {
+        const Lanes sm = Div255(s * mod);
+        const Lanes a = AlphaOf(sm);
+        const Lanes pre = (Div255(sm * a) & ~kAlphaLanes) | (sm & kAlphaLanes);
         return pre + Div255((255 - a) * d);
     }
 };
@@ -76,11 +76,11 @@ struct Modulated {
 // shifts by 8 rather than divisions by 255; a clear pixel leaves the canvas alone and an opaque
 // one is copied whole.
 struct Plain {
-    [[gnu::always_inline]] Wide16 operator()(Wide16 s, Wide16 d) const {
-        const Wide16 a = AlphaOf(s);
-        const Wide16 srcScale = (a & ~kAlphaLanes) | (255 & kAlphaLanes);
-        const Wide16 mixed = ((s * srcScale) >> 8) + ((d * (255 - a)) >> 8);
-        const Wide16 clear = (Wide16)(a == 0), opaque = (Wide16)(a == 255);
+    [[gnu::always_inline]] Lanes operator()(Lanes s, Lanes d) const {
+        const Lanes a = AlphaOf(s);
+        const Lanes srcScale = (a & ~kAlphaLanes) | (255 & kAlphaLanes);
+        const Lanes mixed = ((s * srcScale) >> 8) + ((d * (255 - a)) >> 8);
+        const Lanes clear = (Lanes)(a == 0), opaque = (Lanes)(a == 255);
         return (d & clear) | (s & opaque) | (mixed & ~(clear | opaque));
     }
 };
@@ -95,10 +95,10 @@ template <typename Kernel>
         any |= two;
     }
     if ((any & 0xFF000000FF000000ull) == 0) return;
-    Bytes16 s, d;
+    PixelBytes s, d;
     std::memcpy(&s, src, sizeof s);
     std::memcpy(&d, dst, sizeof d);
-    const Bytes16 out = __builtin_convertvector(k(__builtin_convertvector(s, Wide16), __builtin_convertvector(d, Wide16)), Bytes16);
+    const PixelBytes out = __builtin_convertvector(k(__builtin_convertvector(s, Lanes), __builtin_convertvector(d, Lanes)), PixelBytes);
     std::memcpy(dst, &out, sizeof out);
 }
 
@@ -177,7 +177,7 @@ WIDE_WHERE_AVAILABLE void BlendPixels(SDL_Surface* canvas, const SDL_Rect& r, co
         BlendPixels(canvas, r, colours + kMost, count - kMost);
         return;
     }
-    Wide16 keepLanes[kMost], addLanes[kMost];
+    Lanes keepLanes[kMost], addLanes[kMost];
     unsigned keep[kMost], add[kMost][4];
     for (int k = 0; k < count; ++k) {
         const Color c = colours[k];
@@ -195,11 +195,11 @@ WIDE_WHERE_AVAILABLE void BlendPixels(SDL_Surface* canvas, const SDL_Rect& r, co
         std::uint8_t* row = PixelAt(canvas, r.x, y);
         std::size_t i = 0;
         for (; i + kGroupBytes <= bytes; i += kGroupBytes) {
-            Bytes16 in;
+            PixelBytes in;
             std::memcpy(&in, row + i, sizeof in);
-            Wide16 v = __builtin_convertvector(in, Wide16);
+            Lanes v = __builtin_convertvector(in, Lanes);
             for (int k = 0; k < count; ++k) v = Div255(v * keepLanes[k]) + addLanes[k];
-            const Bytes16 out = __builtin_convertvector(v, Bytes16);
+            const PixelBytes out = __builtin_convertvector(v, PixelBytes);
             std::memcpy(row + i, &out, sizeof out);
         }
         for (; i < bytes; ++i) {

@@ -42,8 +42,8 @@ void BlendPixels(SDL_Surface* canvas, const SDL_Rect& r, const Color* colours, i
 inline void BlendPixels(SDL_Surface* canvas, const SDL_Rect& r, Color c) { BlendPixels(canvas, r, &c, 1); }
 std::uint32_t BlendPixel(std::uint32_t argb, Color c);
 
-// A rendered text run with its corner at (x, y), drawn as a blended texture modulated by `c`
-// (colour and alpha) is drawn, inside `clip`.
+// A rendered text run with its corner at (x, y), inside `clip`, as SDL draws a blended texture
+// of it modulated by `c` (colour and alpha).
 void BlitRun(SDL_Surface* canvas, const SDL_Surface* run, int x, int y, const SDL_Rect& clip, Color c);
 // The same through SDL's own blitter: for a machine where the sums above are not SDL's.
 void BlitRunWithSdl(SDL_Surface* canvas, SDL_Surface* run, int x, int y, const SDL_Rect& clip, Color c);
