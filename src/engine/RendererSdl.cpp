@@ -44,6 +44,25 @@ std::string RunKey(std::string_view utf8, int pixelSize) {
 
 SDL_Rect PixelsOf(const RectF& r) { return ToPixels(r); }
 
+namespace {
+
+// A rendered run as the pixels are drawn from: 32-bit ARGB, as the software renderer's texture
+// of it would hold them. Takes the surface.
+TextCache::Run KeptSurface(SDL_Surface* surface) {
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        if (!argb) {
+            Log::Warning(std::string("renderer: cannot convert a text run: ") + SDL_GetError());
+            return {};
+        }
+        surface = argb;
+    }
+    return {nullptr, surface->w, surface->h, surface};
+}
+
+}  // namespace
+
 // ---- FontSet
 
 FontSet::FontSet(std::string path) : path_(std::move(path)) {}
@@ -89,10 +108,15 @@ const TextCache::Run* TextCache::Find(const std::string& key) {
     return &it->second->second;
 }
 
+void TextCache::Forget(Run& run) {
+    pixels_ -= static_cast<std::size_t>(run.w) * static_cast<std::size_t>(run.h);
+    if (run.texture) SDL_DestroyTexture(run.texture);
+    if (run.surface) SDL_FreeSurface(run.surface);
+}
+
 const TextCache::Run* TextCache::Insert(const std::string& key, Run run) {
     if (auto it = index_.find(key); it != index_.end()) {
-        pixels_ -= static_cast<std::size_t>(it->second->second.w) * static_cast<std::size_t>(it->second->second.h);
-        if (it->second->second.texture) SDL_DestroyTexture(it->second->second.texture);
+        Forget(it->second->second);
         order_.erase(it->second);
         index_.erase(it);
     }
@@ -107,17 +131,14 @@ void TextCache::EvictToFit() {
     // The newest entry always stays, even when it alone is over the area budget.
     while (order_.size() > 1 && (order_.size() > maxEntries_ || pixels_ > maxPixels_)) {
         Entry& last = order_.back();
-        pixels_ -= static_cast<std::size_t>(last.second.w) * static_cast<std::size_t>(last.second.h);
-        if (last.second.texture) SDL_DestroyTexture(last.second.texture);
+        Forget(last.second);
         index_.erase(last.first);
         order_.pop_back();
     }
 }
 
 void TextCache::Clear() {
-    for (Entry& e : order_) {
-        if (e.second.texture) SDL_DestroyTexture(e.second.texture);
-    }
+    for (Entry& e : order_) Forget(e.second);
     order_.clear();
     index_.clear();
     pixels_ = 0;
@@ -194,14 +215,20 @@ void SdlRenderer::FillRect(const RectF& r, Color c) {
     SDL_RenderFillRectF(sdl_, &fr);
 }
 
-void SdlRenderer::StrokeRect(const RectF& r, Color c, float thickness) {
-    if (!(thickness > 0) || !(r.w > 0) || !(r.h > 0)) return;
+int StrokeParts(const RectF& r, float thickness, RectF (&parts)[4]) {
+    if (!(thickness > 0) || !(r.w > 0) || !(r.h > 0)) return 0;
     // Thicker than half the rect, the border is the whole rect.
     const float t = std::min({thickness, r.w / 2, r.h / 2});
-    FillRect({r.x, r.y, r.w, t}, c);
-    FillRect({r.x, r.y + r.h - t, r.w, t}, c);
-    FillRect({r.x, r.y + t, t, r.h - 2 * t}, c);
-    FillRect({r.x + r.w - t, r.y + t, t, r.h - 2 * t}, c);
+    parts[0] = {r.x, r.y, r.w, t};
+    parts[1] = {r.x, r.y + r.h - t, r.w, t};
+    parts[2] = {r.x, r.y + t, t, r.h - 2 * t};
+    parts[3] = {r.x + r.w - t, r.y + t, t, r.h - 2 * t};
+    return 4;
+}
+
+void SdlRenderer::StrokeRect(const RectF& r, Color c, float thickness) {
+    RectF parts[4];
+    for (int i = 0, n = StrokeParts(r, thickness, parts); i < n; ++i) FillRect(parts[i], c);
 }
 
 const TextCache::Run* SdlRenderer::RunFor(std::string_view utf8, int pixelSize) {
@@ -214,6 +241,7 @@ const TextCache::Run* SdlRenderer::RunFor(std::string_view utf8, int pixelSize) 
     // cached without a texture, so it is not tried again every frame.
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return texts_.Insert(key, {});
+    if (keepSurfaces_) return texts_.Insert(key, KeptSurface(surface));
     TextCache::Run run{SDL_CreateTextureFromSurface(sdl_, surface), surface->w, surface->h};
     SDL_FreeSurface(surface);
     if (!run.texture) {

@@ -60,13 +60,15 @@ private:
     std::map<int, TTF_Font*> bySize_;
 };
 
-// A least-recently-used cache of rendered runs, bounded by count and by texture area, so a
-// frame that repeats its rows draws each row's text once.
+// A least-recently-used cache of rendered runs, bounded by count and by pixel area, so a frame
+// that repeats its rows draws each row's text once. A run is kept as a texture, or as the
+// rendered surface itself by a back end that draws the pixels on its own.
 class TextCache {
 public:
     struct Run {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
+        SDL_Surface* surface = nullptr;
     };
 
     TextCache(std::size_t maxEntries, std::size_t maxPixels) : maxEntries_(maxEntries), maxPixels_(maxPixels) {}
@@ -76,7 +78,7 @@ public:
 
     // Null when absent; a hit becomes the most recent entry.
     const Run* Find(const std::string& key);
-    // Takes ownership of the texture.
+    // Takes ownership of the texture and the surface.
     const Run* Insert(const std::string& key, Run run);
     void Clear();
     std::size_t Size() const { return order_.size(); }
@@ -84,6 +86,7 @@ public:
 private:
     using Entry = std::pair<std::string, Run>;
     void EvictToFit();
+    void Forget(Run& run);
 
     std::size_t maxEntries_, maxPixels_, pixels_ = 0;
     std::list<Entry> order_;  // most recent first
@@ -115,9 +118,12 @@ protected:
     void ResetClips();
     void OverwritePixels(const SDL_Rect& r, Color c);
     SizeF RunSize(std::string_view utf8, int pixelSize);
+    // For a back end that draws text runs itself: runs are kept as their rendered ARGB
+    // surfaces, found (or made) by RunFor with a size already clamped to kMaxTextPixels.
+    void KeepRunSurfaces() { keepSurfaces_ = true; }
+    const TextCache::Run* RunFor(std::string_view utf8, int pixelSize);
 
 private:
-    const TextCache::Run* RunFor(std::string_view utf8, int pixelSize);
     void ApplyClip();
     int Advance(TTF_Font* font, int pixelSize, std::uint32_t codePoint);
 
@@ -129,10 +135,15 @@ private:
     // long label into lines costs table look-ups rather than a font call per candidate line.
     std::unordered_map<std::uint64_t, int> advances_;
     bool loggedPopUnderflow_ = false;
+    bool keepSurfaces_ = false;
 };
 
 // The whole pixels a rect touches, as the clip stack and the fills take it.
 SDL_Rect PixelsOf(const RectF& r);
+
+// The four fills a stroked rect is drawn as (top, bottom, left, right); none when nothing shows.
+// A part may be empty.
+int StrokeParts(const RectF& r, float thickness, RectF (&parts)[4]);
 
 // Writes a surface as PNG through a temporary file in the target folder; logs and returns
 // false on failure.

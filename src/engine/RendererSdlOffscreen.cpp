@@ -6,6 +6,11 @@
 // one) without copying it. A frame whose calls are those of the last frame draws nothing; one
 // that differs only in a run of calls repaints just the pixels those calls touched: each pixel
 // outside them meets the same calls in the same order as before, so it keeps its value.
+//
+// The calls are carried out on the canvas's pixels here, not through SDL's software renderer,
+// with its sums (RendererSdlPixels), band by band over tiles that spare the layers a later
+// opaque one covers (RendererSdlTiles). Only a frame with a rect too far out for whole-pixel
+// maths goes through SDL's renderer as a whole.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +20,8 @@
 
 #include "engine/Log.h"
 #include "engine/RendererSdl.h"
+#include "engine/RendererSdlPixels.h"
+#include "engine/RendererSdlTiles.h"
 
 namespace eng::sdl {
 
@@ -43,8 +50,6 @@ struct Command {
 
 constexpr SDL_Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
 
-using Bytes16 = std::uint8_t __attribute__((vector_size(16)));
-using Wide16 = std::uint16_t __attribute__((vector_size(32)));
 // Above this share of the canvas a partial repaint saves nothing worth its bookkeeping.
 constexpr double kWholeShare = 0.6;
 
@@ -74,6 +79,13 @@ public:
             return false;
         }
         Attach(r);
+        KeepRunSurfaces();
+        tiles_ = std::make_unique<TiledCanvas>(canvas_);
+        if (!tiles_->ok()) {
+            error = std::string("cannot make the off-screen canvas: ") + SDL_GetError();
+            return false;
+        }
+        ownRunBlits_ = RunBlitMatchesSdl();
         return true;
     }
 
@@ -174,7 +186,12 @@ private:
         SDL_Rect area = whole ? kCanvas : Changed();
         if (area.w <= 0 || area.h <= 0) return;  // nothing on the canvas would change
         const bool canvasCovered = FindHidden();
-        if (whole || static_cast<double>(area.w) * area.h > kWholeShare * kCanvasWidth * kCanvasHeight) {
+        const bool big = whole || static_cast<double>(area.w) * area.h > kWholeShare * kCanvasWidth * kCanvasHeight;
+        if (std::all_of(next_.begin(), next_.end(), WholePixelMaths)) {
+            PaintTiles(big ? kCanvas : area, !(big && canvasCovered));
+            return;
+        }
+        if (big) {
             if (canvasCovered) {
                 ResetClips();  // an opaque fill over everything makes the clearing moot
             } else {
@@ -192,8 +209,75 @@ private:
         ResetClips();
     }
 
+    // Whether the call's rect converts to whole pixels as the back end would convert it.
+    static bool WholePixelMaths(const Command& c) {
+        return (c.kind != Command::Kind::Fill && c.kind != Command::Kind::Stroke) || InIntRange(c.rect);
+    }
+
+    // Draws the frame's calls inside `area` onto the tiles, after clearing it when `clear`.
+    // Each call's clip is the one it was recorded under, so pushes and pops have no work left.
+    void PaintTiles(const SDL_Rect& area, bool clear) {
+        if (clear) tiles_->Put(area, Argb(clear_));
+        for (std::size_t i = 0; i < next_.size(); ++i) {
+            const Command& c = next_[i];
+            if (hidden_[i]) continue;
+            const SDL_Rect limit = Intersect(c.clipped ? c.clip : kCanvas, area);
+            if (limit.w <= 0 || limit.h <= 0) continue;  // drawing under an empty clip does nothing
+            switch (c.kind) {
+                case Command::Kind::Fill: FillTiles(c.rect, c.color, limit); break;
+                case Command::Kind::Stroke: {
+                    RectF parts[4];
+                    for (int k = 0, n = StrokeParts(c.rect, c.thickness, parts); k < n; ++k) FillTiles(parts[k], c.color, limit);
+                    break;
+                }
+                case Command::Kind::Text: DrawRun(c, limit, true); break;
+                case Command::Kind::Push:
+                case Command::Kind::Pop: break;
+            }
+        }
+        tiles_->Finish();
+    }
+
+    // The pixels a fill covers as the back end takes its float rect: corners truncated, at
+    // least a pixel each way; none for a rect without size.
+    static SDL_Rect FillPixels(const RectF& r, const SDL_Rect& limit) {
+        if (!(r.w > 0) || !(r.h > 0)) return {0, 0, 0, 0};
+        const SDL_Rect px{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
+                          std::max(static_cast<int>(r.h), 1)};
+        return Intersect(px, limit);
+    }
+
+    void FillTiles(const RectF& r, Color c, const SDL_Rect& limit) {
+        if (c.a == 0) return;  // blends nothing in
+        const SDL_Rect area = FillPixels(r, limit);
+        if (area.w <= 0 || area.h <= 0) return;
+        if (c.a == 255) {
+            tiles_->Put(area, Argb(c));
+        } else {
+            tiles_->Blend(area, c);
+        }
+    }
+
+    // A text run as the back end copies its texture: the corner truncated to whole pixels.
+    // Onto the tiles, or straight onto the canvas.
+    void DrawRun(const Command& c, const SDL_Rect& limit, bool onTiles) {
+        if (c.text.empty() || c.pixelSize < 1 || !InIntRange(c.rect)) return;
+        const TextCache::Run* run = RunFor(c.text, std::min(c.pixelSize, kMaxTextPixels));
+        if (!run || !run->surface) return;
+        const int x = static_cast<int>(c.rect.x), y = static_cast<int>(c.rect.y);
+        const SDL_Rect area = Intersect({x, y, run->w, run->h}, limit);
+        if (area.w <= 0 || area.h <= 0) return;
+        if (onTiles) {
+            tiles_->Run(run->surface, x, y, area, c.color, !ownRunBlits_);
+        } else if (ownRunBlits_) {
+            BlitRun(canvas_, run->surface, x, y, limit, c.color);
+        } else {
+            BlitRunWithSdl(canvas_, run->surface, x, y, limit, c.color);
+        }
+    }
+
     // Replays the frame's calls inside `area` (pushed as the outermost clip unless it is the
-    // whole canvas).
+    // whole canvas) through the back end.
     void Replay(const SDL_Rect& area) {
         replaying_ = true;
         replayClips_.assign(1, area);
@@ -211,24 +295,21 @@ private:
                     SdlRenderer::PopClip();
                     if (replayClips_.size() > 1) replayClips_.pop_back();
                     break;
-                case Command::Kind::Text: SdlRenderer::DrawText(c.rect.x, c.rect.y, c.text, c.pixelSize, c.color); break;
+                case Command::Kind::Text:
+                    if (replayClips_.back().w <= 0 || replayClips_.back().h <= 0) break;
+                    SDL_RenderFlush(Sdl());  // what was asked before must be on the canvas first
+                    DrawRun(c, replayClips_.back(), false);
+                    break;
             }
         }
         replaying_ = false;
     }
 
-    static bool Contains(const SDL_Rect& outer, const SDL_Rect& r) {
-        return r.x >= outer.x && r.y >= outer.y && r.x + r.w <= outer.x + outer.w && r.y + r.h <= outer.y + outer.h;
-    }
-
     // The pixels an opaque fill surely overwrites: its rect as the back end rounds it, inside
     // its clip; none for a fill that is not drawn at all.
     static SDL_Rect Overwritten(const Command& c) {
-        if (c.kind != Command::Kind::Fill || c.color.a != 255 || !(c.rect.w > 0) || !(c.rect.h > 0) || !InIntRange(c.rect))
-            return {0, 0, 0, 0};
-        const SDL_Rect px{static_cast<int>(c.rect.x), static_cast<int>(c.rect.y), std::max(static_cast<int>(c.rect.w), 1),
-                          std::max(static_cast<int>(c.rect.h), 1)};
-        return Intersect(px, c.clipped ? c.clip : kCanvas);
+        if (c.kind != Command::Kind::Fill || c.color.a != 255 || !InIntRange(c.rect)) return {0, 0, 0, 0};
+        return FillPixels(c.rect, c.clipped ? c.clip : kCanvas);
     }
 
     // Marks the calls whose every pixel a later opaque fill overwrites: they cannot show, so
@@ -252,9 +333,7 @@ private:
         return std::any_of(covers.begin(), covers.end(), [](const SDL_Rect& o) { return Contains(o, kCanvas); });
     }
 
-    // A blended fill of one colour, done here rather than by the back end's general blending,
-    // with the same sums per pixel: the colour premultiplied by its alpha, each channel of the
-    // pixel scaled by what the alpha leaves, divided down to whole values as it does.
+    // A blended fill of one colour is done here rather than by the back end's general blending.
     void Fill(const RectF& r, Color c) {
         const bool plain = c.a == 255 || c.a == 0;
         const SDL_Rect& clip = replayClips_.back();
@@ -262,40 +341,10 @@ private:
             SdlRenderer::FillRect(r, c);
             return;
         }
-        // The back end's own corners: truncated, at least a pixel.
-        const SDL_Rect px{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
-                          std::max(static_cast<int>(r.h), 1)};
-        const SDL_Rect area = Intersect(px, clip);
+        const SDL_Rect area = FillPixels(r, clip);
         if (area.w <= 0 || area.h <= 0) return;
         SDL_RenderFlush(Sdl());  // what was asked before must be on the canvas first
-        const unsigned a = c.a, keep = 255u - a;
-        // Little-endian bytes of an ARGB pixel: blue, green, red, alpha.
-        const std::uint8_t add[4] = {static_cast<std::uint8_t>(c.b * a / 255u), static_cast<std::uint8_t>(c.g * a / 255u),
-                                     static_cast<std::uint8_t>(c.r * a / 255u), static_cast<std::uint8_t>(a)};
-        Wide16 keepLanes, addLanes;
-        for (int i = 0; i < 16; ++i) {
-            keepLanes[i] = static_cast<std::uint16_t>(keep);
-            addLanes[i] = add[i & 3];
-        }
-        const std::size_t bytes = static_cast<std::size_t>(area.w) * 4;
-        for (int y = area.y; y < area.y + area.h; ++y) {
-            std::uint8_t* row = static_cast<std::uint8_t*>(canvas_->pixels) +
-                                static_cast<std::size_t>(y) * static_cast<std::size_t>(canvas_->pitch) +
-                                static_cast<std::size_t>(area.x) * 4;
-            std::size_t i = 0;
-            for (; i + 16 <= bytes; i += 16) {  // four pixels at once, each byte in a 16-bit lane
-                Bytes16 in;
-                std::memcpy(&in, row + i, sizeof in);
-                const Wide16 x = __builtin_convertvector(in, Wide16) * keepLanes;
-                const Wide16 q = ((x + 1 + (x >> 8)) >> 8) + addLanes;  // x / 255, exactly, for x <= 255 * 255
-                const Bytes16 out = __builtin_convertvector(q, Bytes16);
-                std::memcpy(row + i, &out, sizeof out);
-            }
-            for (; i < bytes; ++i) {
-                const unsigned x = keep * row[i];
-                row[i] = static_cast<std::uint8_t>(((x + 1u + (x >> 8)) >> 8) + add[i & 3]);
-            }
-        }
+        BlendPixels(canvas_, area, c);
     }
 
     static bool InIntRange(const RectF& r) {
@@ -303,12 +352,8 @@ private:
         return std::fabs(r.x) < kLimit && std::fabs(r.y) < kLimit && r.w < kLimit && r.h < kLimit;
     }
 
-    static SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
-        SDL_Rect out{0, 0, 0, 0};
-        if (!SDL_IntersectRect(&a, &b, &out)) return {0, 0, 0, 0};
-        return out;
-    }
-
+    std::unique_ptr<TiledCanvas> tiles_;
+    bool ownRunBlits_ = false;           // BlitRun gives SDL's pixels on this machine
     std::vector<char> hidden_;           // per call of the frame: overwritten by a later opaque fill
     std::vector<SDL_Rect> replayClips_;  // the clip stack while replaying, outermost first
     SDL_Surface* canvas_ = nullptr;
