@@ -7,10 +7,6 @@
 #include <emmintrin.h>
 #endif
 
-// The helpers below pass vectors wider than 16 bytes; they are all inlined here, so the note
-// that such a call would change with AVX concerns no call that is made.
-#pragma GCC diagnostic ignored "-Wpsabi"
-
 // The per-pixel loops are also built for the wider registers of newer x86-64 processors, picked
 // when the program starts; the sums are the same integer ones either way.
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
