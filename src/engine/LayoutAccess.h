@@ -15,8 +15,10 @@ struct LayoutAccess {
     // The rect without noting the access: the pass writes through this and marks what it moved.
     static RectTransform& Rect(Node& n) { return n.rect_; }
     static void MarkDirty(Node& n) { n.MarkLayoutDirty(); }
-    // Marks the nodes whose rect was handed out writable and now differs; forgets the rest.
-    static void CheckNotedRects();
+    // Marks the nodes whose rect was handed out writable and now differs; forgets the rest. A
+    // node that only moved is marked only when `placementRead` says the pass reads where it is
+    // (sizes never depend on positions).
+    static void CheckNotedRects(bool (*placementRead)(const Node&));
 
     static bool Dirty(const Node& n) { return n.layoutDirty_; }
     static std::uint32_t Epoch(const Node& n) { return n.layoutEpoch_; }

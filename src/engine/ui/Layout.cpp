@@ -34,13 +34,14 @@ struct Snapshot {
     std::array<int, 4> i{};
     const void* p[2]{};
     std::string text;
-    bool operator==(const Snapshot& o) const {
-        return std::memcmp(f.data(), o.f.data(), sizeof f) == 0 && i == o.i && p[0] == o.p[0] && p[1] == o.p[1] &&
-               text == o.text;
+    bool SameFields(const Snapshot& o) const {
+        return std::memcmp(f.data(), o.f.data(), sizeof f) == 0 && i == o.i && p[0] == o.p[0] && p[1] == o.p[1];
     }
 };
 
-Snapshot Take(const Component& c, WatchKind k) {
+// Everything but a label's text, which is compared in place (a battle log is long and is
+// compared before every pass).
+Snapshot TakeFields(const Component& c, WatchKind k) {
     Snapshot s;
     s.i[0] = c.enabled();
     switch (k) {
@@ -80,7 +81,6 @@ Snapshot Take(const Component& c, WatchKind k) {
         }
         case WatchKind::Label: {
             const auto& t = static_cast<const Text&>(c);
-            s.text = t.text;
             s.f = {t.lineSpacing};
             s.i[1] = t.fontSize;
             s.i[2] = t.wrap | t.supportRichText << 1;
@@ -88,6 +88,31 @@ Snapshot Take(const Component& c, WatchKind k) {
         }
     }
     return s;
+}
+
+const std::string* LabelText(const Component& c, WatchKind k) {
+    return k == WatchKind::Label ? &static_cast<const Text&>(c).text : nullptr;
+}
+
+Snapshot Take(const Component& c, WatchKind k) {
+    Snapshot s = TakeFields(c, k);
+    if (const std::string* t = LabelText(c, k)) s.text = *t;
+    return s;
+}
+
+// Brings `seen` up to the component; false when it was up to date already.
+bool Refresh(Snapshot& seen, const Component& c, WatchKind k) {
+    Snapshot now = TakeFields(c, k);
+    const std::string* text = LabelText(c, k);
+    const bool sameFields = now.SameFields(seen);
+    const bool sameText = !text || *text == seen.text;
+    if (sameFields && sameText) return false;
+    if (!sameFields) {
+        now.text = std::move(seen.text);
+        seen = std::move(now);
+    }
+    if (!sameText) seen.text = *text;
+    return true;
 }
 
 struct Watch {
@@ -122,11 +147,8 @@ void CheckWatches() {
     std::erase_if(list, [](Watch& w) {
         Component* c = w.ref.get();
         if (!c) return true;
-        Snapshot now = Take(*c, w.kind);
-        if (!(now == w.seen)) {
-            w.seen = std::move(now);
+        if (Refresh(w.seen, *c, w.kind))
             if (Node* n = c->nodePtr()) LayoutAccess::MarkDirty(*n);
-        }
         return false;
     });
 }
@@ -237,6 +259,17 @@ void Fit(Node& n, Vec2 parentSize, Renderer& m) {
     SetRect(n, rt);
 }
 
+// Where a node stands is read by its parent's layout group, which places it, and by a scroll
+// view it is the content of, which keeps it inside the viewport.
+bool PlacementRead(const Node& n) {
+    if (n.parent() && n.parent()->GetComponent<LayoutGroup>()) return true;
+    for (const Node* a = &n; a; a = a->parent()) {
+        const auto* sr = a->GetComponent<ScrollRect>();
+        if (sr && (sr->content.get() == &n || sr->viewport.get() == &n)) return true;
+    }
+    return false;
+}
+
 bool InSubtree(const Node* x, const Node& top) { return !x || x == &top || x->IsChildOf(top); }
 
 using Moved = std::vector<ComponentRef<ScrollRect>>;
@@ -331,7 +364,7 @@ void RebuildLayouts(const std::vector<Node*>& roots, Renderer& measure) {
     if (st.lastMeasure != &measure || st.sawForeignScroll) ++st.epoch;
     st.lastMeasure = &measure;
     st.sawForeignScroll = false;
-    LayoutAccess::CheckNotedRects();
+    LayoutAccess::CheckNotedRects(PlacementRead);
     CheckWatches();
     Moved moved;
     for (Node* r : roots)
