@@ -7,22 +7,60 @@ namespace {
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 bool IsWordByte(unsigned char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '\'';
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '\'' ||
+           c == '.' || c == '%';  // "0.8" and "50%" stay whole
 }
 
-// Pieces that may not be split across lines: a run of Latin letters and digits, or one code point.
-std::vector<std::string_view> Tokens(std::string_view s) {
+// A line never ends on an opening bracket or quote, and never starts with a closing one or with
+// punctuation: "狼Ⅰ [4]" breaks before "[4]", not between "[" and "4]".
+bool OpensGroup(std::string_view cp) {
+    static constexpr std::string_view kOpen[] = {"(", "[", "{", "（", "【", "《", "“", "‘", "「", "『"};
+    for (std::string_view o : kOpen)
+        if (cp == o) return true;
+    return false;
+}
+
+bool ClosesGroup(std::string_view cp) {
+    static constexpr std::string_view kClose[] = {")", "]", "}", ",", ".", ":", ";", "!", "?", "）", "】", "》",
+                                                  "”", "’", "」", "』", "，", "。", "、", "：", "；", "！", "？", "…"};
+    for (std::string_view c : kClose)
+        if (cp == c) return true;
+    return false;
+}
+
+std::string_view FirstPoint(std::string_view s) { return s.substr(0, Utf8Length(s, 0)); }
+
+std::string_view LastPoint(std::string_view s) {
+    std::size_t i = s.size();
+    while (i > 0 && IsContinuation(static_cast<unsigned char>(s[i - 1]))) --i;
+    if (i > 0) --i;
+    return Utf8Length(s, i) == s.size() - i ? s.substr(i) : s.substr(s.size() - 1);
+}
+
+}  // namespace
+
+bool EndsWithOpener(std::string_view token) { return !token.empty() && OpensGroup(LastPoint(token)); }
+bool StartsWithCloser(std::string_view token) { return !token.empty() && ClosesGroup(FirstPoint(token)); }
+
+std::vector<std::string_view> BreakTokens(std::string_view s) {
     std::vector<std::string_view> out;
+    bool glueNext = false;
     std::size_t i = 0;
     while (i < s.size()) {
         std::size_t j = i;
         while (j < s.size() && IsWordByte(static_cast<unsigned char>(s[j]))) ++j;
         if (j == i) j = i + Utf8Length(s, i);
-        out.push_back(s.substr(i, j - i));
+        const std::string_view piece = s.substr(i, j - i);
+        const bool joins = !out.empty() && out.back() != " " && piece != " " && (glueNext || ClosesGroup(piece));
+        if (joins) out.back() = s.substr(out.back().data() - s.data(), j - (out.back().data() - s.data()));
+        else out.push_back(piece);
+        glueNext = OpensGroup(piece);
         i = j;
     }
     return out;
 }
+
+namespace {
 
 void TrimTrailingSpaces(std::string& s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -109,7 +147,7 @@ std::vector<std::string> BreakLines(std::string_view text, float maxWidth, bool 
             out.emplace_back(para);
         } else {
             LineBuilder b(maxWidth, measure, out);
-            for (std::string_view t : Tokens(para)) b.Add(t);
+            for (std::string_view t : BreakTokens(para)) b.Add(t);
             b.Flush();
         }
         if (nl == std::string_view::npos) break;

@@ -24,6 +24,14 @@ std::size_t Utf8Length(std::string_view s, std::size_t i);
 // Number of code points (broken bytes count one each).
 std::size_t Utf8Count(std::string_view s);
 
+// The pieces a line may not break inside: a run of Latin letters and digits or one code point,
+// with an opening bracket held to what follows and closing punctuation to what precedes it.
+// The views point into s.
+std::vector<std::string_view> BreakTokens(std::string_view s);
+// Whether a line may not break after this token / before it.
+bool EndsWithOpener(std::string_view token);
+bool StartsWithCloser(std::string_view token);
+
 struct LaidLine {
     std::string text;
     float x = 0, y = 0;  // top-left, canvas pixels

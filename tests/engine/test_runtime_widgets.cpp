@@ -26,6 +26,10 @@ TEST(RuntimeText, BreaksLines) {
         {"第一行\n\n第三行", 100, {"第一行", "", "第三行"}},  // line breaks, empty lines kept
         {"ab \xff\xfe cd", 100, {"ab \xff\xfe cd"}},           // broken UTF-8 passes through
         {"", 100, {""}},
+        {"狼I [4]", 40, {"狼I", "[4]"}},                       // an opening bracket stays with what follows
+        {"迪菲亚、迪菲", 30, {"迪菲", "亚、迪", "菲"}},         // punctuation never starts a line
+        {"《苍澜》好", 35, {"《苍", "澜》好"}},
+        {"（（（（（（", 25, {"（（", "（（", "（（"}},           // a glued piece wider than the line still splits
     };
     for (const auto& c : cases) EXPECT_EQ(eng::BreakLines(c.text, c.width, true, Measure), c.lines) << c.text;
     EXPECT_EQ(eng::BreakLines("苍澜灵匣", 25, false, Measure), (std::vector<std::string>{"苍澜灵匣"}));

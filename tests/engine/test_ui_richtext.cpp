@@ -73,3 +73,32 @@ TEST(UiRichText, WrapsChineseByCharacterAndKeepsRunsOnACommonBottomLine) {
     EXPECT_EQ(w.runs[0].text, "ab");
     EXPECT_FLOAT_EQ(w.runs[0].x, (60 - 33) / 2.f);
 }
+
+TEST(UiRichText, KeepsABracketWithWhatItOpens) {
+    auto null = eng::CreateNullRenderer();
+    eng::RichLayoutOptions o;
+    o.boxWidth = 100;  // three 30-pixel characters fit
+    o.boxHeight = 1000;
+    const eng::RichLayout l = eng::LayoutRichText(eng::ParseRichText("狼狼<color=red>[4]</color>", kBase, 30, true), o, *null);
+    ASSERT_EQ(l.lineCount, 2);
+    ASSERT_EQ(l.runs.size(), 2u);
+    EXPECT_EQ(l.runs[0].text, "狼狼");
+    EXPECT_EQ(l.runs[1].text, "[4]");
+    EXPECT_FLOAT_EQ(l.runs[1].x, 0);
+}
+
+TEST(UiRichText, KeepsABracketWithWhatItOpensAcrossColours) {
+    auto null = eng::CreateNullRenderer();
+    eng::RichLayoutOptions o;
+    o.boxWidth = 100;
+    o.boxHeight = 1000;
+    const eng::RichLayout l =
+        eng::LayoutRichText(eng::ParseRichText("狼狼[<color=red>4</color>]", kBase, 30, true), o, *null);
+    ASSERT_EQ(l.lineCount, 2);
+    ASSERT_EQ(l.runs.size(), 4u);
+    EXPECT_EQ(l.runs[0].text, "狼狼");
+    EXPECT_EQ(l.runs[1].text, "[");
+    EXPECT_FLOAT_EQ(l.runs[1].x, 0);
+    EXPECT_EQ(l.runs[2].text, "4");
+    EXPECT_EQ(l.runs[3].text, "]");
+}

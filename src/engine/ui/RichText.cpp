@@ -135,11 +135,6 @@ std::string PlainText(std::string_view text) {
 
 namespace {
 
-bool IsWordByte(unsigned char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '\'' ||
-           c == '.' || c == '%';
-}
-
 struct Piece {
     std::string text;
     float width = 0;
@@ -162,22 +157,21 @@ public:
         const int size = (px >= 1.f && px <= 4096.f) ? static_cast<int>(px) : 0;
         lastPx_ = size;
         const std::string_view s = run.text;
-        std::size_t i = 0;
-        while (i < s.size()) {
-            if (s[i] == '\n') {
-                NewLine(false, size);
-                ++i;
-                continue;
-            }
-            std::size_t j = i;
-            while (j < s.size() && IsWordByte(static_cast<unsigned char>(s[j]))) ++j;
-            if (j == i) j = i + Utf8Length(s, i);
-            if (size > 0) AddToken(s.substr(i, j - i), size, run.color);
-            i = j;
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t nl = s.find('\n', start);
+            const std::string_view part = s.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+            if (size > 0)
+                for (std::string_view tok : BreakTokens(part)) Push(tok, size, run.color);
+            if (nl == std::string_view::npos) break;
+            PlaceGroup();
+            NewLine(false, size);
+            start = nl + 1;
         }
     }
 
     std::vector<Line> Finish() {
+        PlaceGroup();
         if (lines_.empty() || !current_.pieces.empty() || current_.emptyPx) lines_.push_back(std::move(current_));
         return std::move(lines_);
     }
@@ -186,6 +180,31 @@ public:
 
 private:
     bool Wraps() const { return o_.wrap && o_.boxWidth > 0; }
+
+    struct Token {
+        std::string_view text;
+        int px;
+        Color color;
+    };
+
+    // Tokens of different runs that may not be parted ("[" + "<color=blue>4</color>" + "]") are
+    // gathered and moved to the next line together.
+    void Push(std::string_view tok, int px, Color c) {
+        const bool joins = !group_.empty() && group_.back().text != " " && tok != " " &&
+                           (EndsWithOpener(group_.back().text) || StartsWithCloser(tok));
+        if (!joins) PlaceGroup();
+        group_.push_back({tok, px, c});
+    }
+
+    void PlaceGroup() {
+        if (group_.size() > 1 && Wraps() && !current_.pieces.empty()) {
+            float w = 0;
+            for (const Token& t : group_) w += r_.MeasureText(t.text, t.px).w;
+            if (current_.width + w > o_.boxWidth) NewLine(true, group_.front().px);
+        }
+        for (const Token& t : group_) AddToken(t.text, t.px, t.color);
+        group_.clear();
+    }
 
     void AddToken(std::string_view tok, int px, Color c) {
         const float w = r_.MeasureText(tok, px).w;
@@ -237,6 +256,7 @@ private:
     const RichLayoutOptions& o_;
     Renderer& r_;
     std::vector<Line> lines_;
+    std::vector<Token> group_;
     Line current_;
     bool wrapped_ = false;
     int lastPx_ = 0;
