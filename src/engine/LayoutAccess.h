@@ -29,6 +29,11 @@ struct LayoutAccess {
         n.layoutParentSize_ = parentSize;
     }
 
+    // A scroll view's content or viewport: the pass reads where it stands (set by the pass when
+    // it meets the scroll view, kept afterwards, which only costs a visit more).
+    static void SetScrolled(Node& n) { n.layoutScrolled_ = true; }
+    static bool Scrolled(const Node& n) { return n.layoutScrolled_; }
+
     static bool Watched(const Component& c) { return c.layoutWatched_; }
     static void SetWatched(Component& c) { c.layoutWatched_ = true; }
 };
