@@ -1,6 +1,8 @@
 // Colours and small texts of the player's rich text.
 #include <algorithm>
 #include <iterator>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/ChineseChars.h"
 #include "core/CunDangManager.h"
@@ -35,9 +37,20 @@ constexpr std::string_view kBad = "red";
 
 constexpr std::string_view kRomanNumerals[] = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ", "Ⅵ", "Ⅶ", "Ⅷ", "Ⅸ"};
 
-template <std::size_t N>
-bool Contains(const std::string_view (&words)[N], std::string_view w) {
-    return std::find(std::begin(words), std::end(words), w) != std::end(words);
+enum class StateKind { Attribute, Harmful, Helpful, Bleeding };
+
+// Every state of every combatant is coloured many times a fight, so the words are looked up in
+// one table (a word in two lists keeps the kind of the first).
+const std::unordered_map<std::string_view, StateKind>& StateKinds() {
+    static const auto kinds = [] {
+        std::unordered_map<std::string_view, StateKind> m;
+        for (std::string_view w : kAttributeWords) m.emplace(w, StateKind::Attribute);
+        for (std::string_view w : kHarmfulEffects) m.emplace(w, StateKind::Harmful);
+        for (std::string_view w : kHelpfulEffects) m.emplace(w, StateKind::Helpful);
+        m.emplace("失血", StateKind::Bleeding);
+        return m;
+    }();
+    return kinds;
 }
 
 // The level colour: the first rule the player's level U meets against the shown level L.
@@ -64,10 +77,14 @@ std::string MyTool::GetColorByGuaiWuType(const std::string& gType) {
 }
 
 std::string MyTool::GetColorByStateTypeAndVal(const std::string& statType, float statVal) {
-    if (Contains(kAttributeWords, statType)) return std::string(statVal < 0 ? kBad : kGood);
-    if (Contains(kHarmfulEffects, statType)) return std::string(kBad);
-    if (Contains(kHelpfulEffects, statType)) return std::string(kGood);
-    if (statType == "失血") return std::string(statVal > 0 ? kBad : kGood);
+    const auto it = StateKinds().find(statType);
+    if (it == StateKinds().end()) return {};
+    switch (it->second) {
+        case StateKind::Attribute: return std::string(statVal < 0 ? kBad : kGood);
+        case StateKind::Harmful: return std::string(kBad);
+        case StateKind::Helpful: return std::string(kGood);
+        case StateKind::Bleeding: return std::string(statVal > 0 ? kBad : kGood);
+    }
     return {};
 }
 

@@ -12,7 +12,10 @@ std::shared_ptr<LifeCell<Component>> CellOf(const Component* c) { return c ? c->
 
 Component::Component(const Component& other) : enabled_(other.enabled_) {}
 
-Component::~Component() { cell_->target = nullptr; }
+Component::~Component() {
+    cell_->target = nullptr;
+    Lifecycle::Forget(*this);
+}
 
 Node& Component::node() const {
     if (!node_) throw std::logic_error(std::string(TypeName()) + " is not attached to a node");

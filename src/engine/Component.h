@@ -8,6 +8,8 @@
 // is destroyed after having awoken.
 #pragma once
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -98,6 +100,9 @@ private:
     bool layoutWatched_ = false; // the layout pass compares its fields before each pass
     signed char paintKind_ = -1; // painter's cache: -1 unknown, 0 draws nothing, 1 a Graphic
     signed char hookBits_ = -1;  // which of FixedUpdate and Update the class has; -1 unknown
+    // Where the component stands in the log of running-list changes (see Lifecycle.h).
+    std::uint64_t changeLog_ = 0;
+    std::uint32_t changeSlot_ = 0;
     std::shared_ptr<LifeCell<Component>> cell_ = std::make_shared<LifeCell<Component>>(LifeCell<Component>{this});
 };
 

@@ -19,9 +19,13 @@ Engine* g_current = nullptr;
 // Destroy hooks may destroy more; chains longer than this finish in the next frame.
 constexpr int kDestroyRounds = 8;
 
+void AppendRoots(const Scene& s, std::vector<Node*>& out) {
+    for (const auto& r : s.roots()) out.push_back(r.get());
+}
+
 std::vector<Node*> RootsOf(const Scene& s) {
     std::vector<Node*> out;
-    for (const auto& r : s.roots()) out.push_back(r.get());
+    AppendRoots(s, out);
     return out;
 }
 
@@ -75,16 +79,34 @@ void Engine::RunTick(Micros frameUs, bool layout) {
     // A frame that is drawn is laid out by its renderer just before the picture, and input
     // meets that layout; only frames that are not drawn (headless) are laid out here, by the
     // null measure, so the two measures never take turns on one screen.
-    if (layout && !drawnSinceTick_) Guarded(nullptr, "Layout", "Rebuild", [this] { RebuildLayouts(DrawRoots(), NullMeasure()); });
+    if (layout && !drawnSinceTick_) {
+        tickRoots_.clear();
+        AppendRoots(*active_, tickRoots_);
+        AppendRoots(persistent_, tickRoots_);
+        Guarded(nullptr, "Layout", "Rebuild", [this] { RebuildLayouts(tickRoots_, NullMeasure()); });
+    }
     if (layout) drawnSinceTick_ = false;
     inTick_ = false;
 }
 
-// The running components change far less often than steps run, so the list is collected
-// again only after a change that can alter it. Each step still works on the list as it stood
-// when the step began, and hooks that would do nothing are left out of the calls.
+// The running components change far less often than steps run, so the lists are kept and
+// brought up to date from the log of what changed (or collected again when the log cannot
+// tell). Each step still works on the lists as they stood when the step began, and hooks that
+// would do nothing are left out of the calls.
 void Engine::RefreshRunning() {
     if (runningGeneration_ == Lifecycle::Generation() && haveRunning_) return;
+    // The log is read by the current engine, which starts a new one; any other collects anew.
+    if (haveRunning_ && this == g_current && runningLog_ == Lifecycle::ChangeLog()) {
+        ApplyChanges();
+    } else {
+        CollectRunning();
+    }
+    if (!Lifecycle::Changes().empty()) Lifecycle::ClearChanges();
+    runningGeneration_ = Lifecycle::Generation();
+    runningLog_ = Lifecycle::ChangeLog();
+}
+
+void Engine::CollectRunning() {
     std::vector<Component*> all;
     for (Node* r : DrawRoots()) Lifecycle::CollectRunning(*r, all);
     fixedHooks_.clear();
@@ -95,8 +117,33 @@ void Engine::RefreshRunning() {
         if (Lifecycle::HasFixedUpdate(*c)) fixedHooks_.push_back(c);
         if (Lifecycle::HasUpdate(*c)) frameHooks_.push_back(c);
     }
-    runningGeneration_ = Lifecycle::Generation();
     haveRunning_ = true;
+}
+
+bool Engine::Owns(const Component& c) const {
+    const Scene* s = c.nodePtr() ? c.nodePtr()->Root().scene_ : nullptr;
+    return s && (s == active_.get() || s == &persistent_);
+}
+
+void Engine::ApplyChanges() {
+    const auto& changes = Lifecycle::Changes();
+    const std::vector<Node*> roots = DrawRoots();
+    auto place = [&roots](std::vector<Component*>& list, Component* c) {
+        auto at = std::lower_bound(list.begin(), list.end(), c,
+                                   [&roots](const Component* x, const Component* y) { return Lifecycle::Before(*x, *y, roots); });
+        list.insert(at, c);
+    };
+    // Every changed component leaves first: what stays is in tree order, the order the
+    // comeback is placed by.
+    for (const Lifecycle::Change& change : changes)
+        for (auto* list : {&unstarted_, &fixedHooks_, &frameHooks_}) std::erase(*list, change.c);
+    for (const Lifecycle::Change& change : changes) {
+        Component* c = change.c;
+        if (change.gone || !c->enabledState_ || !Lifecycle::Listed(*c) || !Owns(*c)) continue;
+        if (!Lifecycle::Started(*c)) place(unstarted_, c);
+        if (Lifecycle::HasFixedUpdate(*c)) place(fixedHooks_, c);
+        if (Lifecycle::HasUpdate(*c)) place(frameHooks_, c);
+    }
 }
 
 void Engine::StartUnstarted() {
@@ -322,7 +369,7 @@ void Engine::Destroy(Component* component) {
 
 std::vector<Node*> Engine::DrawRoots() const {
     std::vector<Node*> out = RootsOf(*active_);
-    for (const auto& r : persistent_.roots()) out.push_back(r.get());
+    AppendRoots(persistent_, out);
     return out;
 }
 

@@ -97,6 +97,9 @@ public:
 private:
     void RunTick(Micros frameUs, bool layout);
     void RefreshRunning();
+    void CollectRunning();
+    void ApplyChanges();
+    bool Owns(const Component& c) const;
     void StartUnstarted();
     void RunFixedStep();
     void RunFrameUpdate();
@@ -125,7 +128,9 @@ private:
     bool inTick_ = false;
     std::uint64_t runningGeneration_ = 0;
     bool haveRunning_ = false;
+    std::uint64_t runningLog_ = 0;  // the change log the lists are up to date with
     std::vector<Component*> fixedHooks_, frameHooks_, unstarted_;
+    std::vector<Node*> tickRoots_;  // reused by every headless layout pass
 };
 
 // --- the game-facing shortcuts, all on Engine::Current()

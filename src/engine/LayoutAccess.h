@@ -15,8 +15,10 @@ struct LayoutAccess {
     // The rect without noting the access: the pass writes through this and marks what it moved.
     static RectTransform& Rect(Node& n) { return n.rect_; }
     static void MarkDirty(Node& n) { n.MarkLayoutDirty(); }
-    // Marks the nodes whose rect was handed out writable and now differs; forgets the rest.
-    static void CheckNotedRects();
+    // Marks the nodes whose rect was handed out writable and now differs; forgets the rest. A
+    // node that only moved is marked only when `placementRead` says the pass reads where it is
+    // (sizes never depend on positions).
+    static void CheckNotedRects(bool (*placementRead)(const Node&));
 
     static bool Dirty(const Node& n) { return n.layoutDirty_; }
     static std::uint32_t Epoch(const Node& n) { return n.layoutEpoch_; }
@@ -26,6 +28,11 @@ struct LayoutAccess {
         n.layoutEpoch_ = epoch;
         n.layoutParentSize_ = parentSize;
     }
+
+    // A scroll view's content or viewport: the pass reads where it stands (set by the pass when
+    // it meets the scroll view, kept afterwards, which only costs a visit more).
+    static void SetScrolled(Node& n) { n.layoutScrolled_ = true; }
+    static bool Scrolled(const Node& n) { return n.layoutScrolled_; }
 
     static bool Watched(const Component& c) { return c.layoutWatched_; }
     static void SetWatched(Component& c) { c.layoutWatched_ = true; }

@@ -19,11 +19,11 @@ void Lifecycle::Refresh(Component& c) {
     const bool want = c.enabled_ && ShouldBeAwake(c);
     if (want && !c.enabledState_) {
         c.enabledState_ = true;
-        if (Listed(c)) TreeChanged();
+        if (Listed(c)) Changed(c);
         Guarded(c.node_, c.TypeName(), "OnEnable", [&] { c.OnEnable(); });
     } else if (!want && c.enabledState_) {
         c.enabledState_ = false;
-        if (Listed(c)) TreeChanged();
+        if (Listed(c)) Changed(c);
         Guarded(c.node_, c.TypeName(), "OnDisable", [&] { c.OnDisable(); });
     }
 }
@@ -56,17 +56,104 @@ void Lifecycle::DestroyHooks(Node& n) {
     for (Node* ch : kids) DestroyHooks(*ch);
 }
 
-bool Lifecycle::HasListedRunning(const Node& n) {
-    if (!n.activeSelf_ || n.dying_) return false;
-    for (const auto& c : n.components_)
-        if (c->enabledState_ && Listed(*c)) return true;
-    for (const auto& ch : n.children_)
-        if (HasListedRunning(*ch)) return true;
+namespace {
+
+// A longer log costs more to read than collecting the lists anew.
+constexpr std::size_t kMaxChanges = 256;
+
+int Depth(const Node* n) {
+    int d = 0;
+    for (; n->parent(); n = n->parent()) ++d;
+    return d;
+}
+
+// Which of two different nodes comes first in `list` (by address; the first found wins).
+template <class List>
+bool FirstIn(const List& list, const Node* a, const Node* b) {
+    for (const auto& x : list) {
+        const Node* n = &*x;
+        if (n == a) return true;
+        if (n == b) return false;
+    }
     return false;
 }
 
-void Lifecycle::OrderChanged(const Node& n) {
-    if (HasListedRunning(n)) TreeChanged();
+}  // namespace
+
+std::vector<Lifecycle::Change>& Lifecycle::Log() {
+    // Never freed: components of static objects still leave it while the program ends.
+    static auto* changes = new std::vector<Change>;
+    return *changes;
+}
+
+void Lifecycle::TreeChanged() {
+    ++generation_;
+    ClearChanges();
+}
+
+void Lifecycle::ClearChanges() {
+    Log().clear();
+    ++log_;
+}
+
+void Lifecycle::Changed(Component& c) {
+    ++generation_;
+    if (c.changeLog_ == log_) return;  // the reader looks at its state then, not at each change
+    std::vector<Change>& log = Log();
+    if (log.size() >= kMaxChanges) {
+        TreeChanged();
+        return;
+    }
+    c.changeLog_ = log_;
+    c.changeSlot_ = static_cast<std::uint32_t>(log.size());
+    log.push_back({&c, false});
+}
+
+void Lifecycle::Forget(Component& c) {
+    std::vector<Change>& log = Log();
+    if (c.changeLog_ == log_) {
+        log[c.changeSlot_].gone = true;
+    } else if (c.enabledState_) {
+        ++generation_;
+        if (log.size() >= kMaxChanges) TreeChanged();
+        else log.push_back({&c, true});
+    }
+}
+
+void Lifecycle::LogListedRunning(Node& n) {
+    if (!n.activeSelf_ || n.dying_) return;
+    for (const auto& c : n.components_)
+        if (c->enabledState_ && Listed(*c)) Changed(*c);
+    for (const auto& ch : n.children_) LogListedRunning(*ch);
+}
+
+void Lifecycle::OrderChanged(const Node& n) { LogListedRunning(const_cast<Node&>(n)); }
+
+bool Lifecycle::Before(const Component& a, const Component& b, const std::vector<Node*>& roots) {
+    const Node* na = a.node_;
+    const Node* nb = b.node_;
+    if (na == nb) {
+        for (const auto& c : na->components_) {
+            if (c.get() == &a) return true;
+            if (c.get() == &b) return false;
+        }
+        return false;
+    }
+    int da = Depth(na), db = Depth(nb);
+    for (; da > db; --da) {
+        if (na->parent_ == nb) return false;  // b's node is above a's: its components go first
+        na = na->parent_;
+    }
+    for (; db > da; --db) {
+        if (nb->parent_ == na) return true;
+        nb = nb->parent_;
+    }
+    while (na->parent_ != nb->parent_) {
+        na = na->parent_;
+        nb = nb->parent_;
+    }
+    if (const Node* p = na->parent_) return FirstIn(p->children_, na, nb);
+    return FirstIn(roots, na, nb);
 }
 
 void Lifecycle::CollectRunning(Node& n, std::vector<Component*>& out) {

@@ -25,6 +25,12 @@ std::vector<NotedRect> g_notedRects;
 
 bool SameBits(const RectTransform& a, const RectTransform& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
+bool MovedOnly(const RectTransform& now, const RectTransform& before) {
+    RectTransform moved = before;
+    moved.anchoredPosition = now.anchoredPosition;
+    return SameBits(now, moved);
+}
+
 }  // namespace
 
 Node::Node(std::string name) : name_(std::move(name)) {}
@@ -59,10 +65,12 @@ void Node::ComponentsChanged() {
     MarkLayoutDirty();
 }
 
-void LayoutAccess::CheckNotedRects() {
+void LayoutAccess::CheckNotedRects(bool (*placementRead)(const Node&)) {
     for (const NotedRect& e : g_notedRects) {
-        e.node->rectNoted_ = false;
-        if (!SameBits(e.node->rect_, e.before)) e.node->MarkLayoutDirty();
+        Node& n = *e.node;
+        n.rectNoted_ = false;
+        if (SameBits(n.rect_, e.before)) continue;
+        if (!MovedOnly(n.rect_, e.before) || placementRead(n)) n.MarkLayoutDirty();
     }
     g_notedRects.clear();
 }

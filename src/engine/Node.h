@@ -196,6 +196,7 @@ private:
     // pass last visited it, the pass generation of that visit and the parent size it had then.
     bool rectNoted_ = false;
     bool layoutDirty_ = true;
+    bool layoutScrolled_ = false;
     std::uint32_t layoutEpoch_ = 0;
     Vec2 layoutParentSize_{};
     std::shared_ptr<LifeCell<Node>> cell_ = std::make_shared<LifeCell<Node>>(LifeCell<Node>{this});

@@ -29,19 +29,19 @@ bool SameBits(const Vec2& a, const Vec2& b) { return std::memcmp(&a, &b, sizeof 
 
 enum class WatchKind { Group, Grid, Element, Fitter, Scroll, Label };
 
-struct Snapshot {
+// The fields a watch compares, a label's text apart: it is compared in place (a battle log is
+// long and is looked at before every pass).
+struct Fields {
     std::array<float, 9> f{};
     std::array<int, 4> i{};
     const void* p[2]{};
-    std::string text;
-    bool operator==(const Snapshot& o) const {
-        return std::memcmp(f.data(), o.f.data(), sizeof f) == 0 && i == o.i && p[0] == o.p[0] && p[1] == o.p[1] &&
-               text == o.text;
+    bool operator==(const Fields& o) const {
+        return std::memcmp(f.data(), o.f.data(), sizeof f) == 0 && i == o.i && p[0] == o.p[0] && p[1] == o.p[1];
     }
 };
 
-Snapshot Take(const Component& c, WatchKind k) {
-    Snapshot s;
+Fields TakeFields(const Component& c, WatchKind k) {
+    Fields s;
     s.i[0] = c.enabled();
     switch (k) {
         case WatchKind::Group:
@@ -80,7 +80,6 @@ Snapshot Take(const Component& c, WatchKind k) {
         }
         case WatchKind::Label: {
             const auto& t = static_cast<const Text&>(c);
-            s.text = t.text;
             s.f = {t.lineSpacing};
             s.i[1] = t.fontSize;
             s.i[2] = t.wrap | t.supportRichText << 1;
@@ -90,10 +89,26 @@ Snapshot Take(const Component& c, WatchKind k) {
     return s;
 }
 
+const std::string* LabelText(const Component& c, WatchKind k) {
+    return k == WatchKind::Label ? &static_cast<const Text&>(c).text : nullptr;
+}
+
 struct Watch {
     ComponentRef<Component> ref;
     WatchKind kind;
-    Snapshot seen;
+    Fields seen;
+    std::string text;
+
+    // Brings what was seen up to the component; false when it was up to date already.
+    bool Refresh(const Component& c) {
+        const Fields now = TakeFields(c, kind);
+        const std::string* t = LabelText(c, kind);
+        const bool sameFields = now == seen;
+        const bool sameText = !t || *t == text;
+        if (!sameFields) seen = now;
+        if (!sameText) text = *t;
+        return !(sameFields && sameText);
+    }
 };
 
 struct PassState {
@@ -114,7 +129,8 @@ void WatchComponent(const Component* c, WatchKind k) {
     if (!c || LayoutAccess::Watched(*c)) return;
     auto* mc = const_cast<Component*>(c);
     LayoutAccess::SetWatched(*mc);
-    State().watches.push_back({ComponentRef<Component>(mc), k, Take(*c, k)});
+    const std::string* text = LabelText(*c, k);
+    State().watches.push_back({ComponentRef<Component>(mc), k, TakeFields(*c, k), text ? *text : std::string()});
 }
 
 void CheckWatches() {
@@ -122,11 +138,8 @@ void CheckWatches() {
     std::erase_if(list, [](Watch& w) {
         Component* c = w.ref.get();
         if (!c) return true;
-        Snapshot now = Take(*c, w.kind);
-        if (!(now == w.seen)) {
-            w.seen = std::move(now);
+        if (w.Refresh(*c))
             if (Node* n = c->nodePtr()) LayoutAccess::MarkDirty(*n);
-        }
         return false;
     });
 }
@@ -237,6 +250,13 @@ void Fit(Node& n, Vec2 parentSize, Renderer& m) {
     SetRect(n, rt);
 }
 
+// Where a node stands is read by its parent's layout group, which places it, and by a scroll
+// view it is the content of, which keeps it inside the viewport. A node becomes a content only
+// by a change the pass sees on its scroll view, which it then visits and so marks the node.
+bool PlacementRead(const Node& n) {
+    return LayoutAccess::Scrolled(n) || (n.parent() && n.parent()->GetComponent<LayoutGroup>());
+}
+
 bool InSubtree(const Node* x, const Node& top) { return !x || x == &top || x->IsChildOf(top); }
 
 using Moved = std::vector<ComponentRef<ScrollRect>>;
@@ -257,6 +277,8 @@ void LayoutNode(Node& n, Vec2 parentSize, Renderer& m, Moved& moved) {
     auto* sr = n.GetComponent<ScrollRect>();
     if (!sr) return;
     WatchComponent(sr, WatchKind::Scroll);
+    for (Node* placed : {sr->content.get(), sr->viewport.get()})
+        if (placed) LayoutAccess::SetScrolled(*placed);
     if (!InSubtree(sr->content.get(), n) || !InSubtree(sr->viewport.get(), n)) st.sawForeignScroll = true;
     if (sr->enabled() && sr->ClampToContent()) {
         moved.emplace_back(sr);
@@ -331,7 +353,7 @@ void RebuildLayouts(const std::vector<Node*>& roots, Renderer& measure) {
     if (st.lastMeasure != &measure || st.sawForeignScroll) ++st.epoch;
     st.lastMeasure = &measure;
     st.sawForeignScroll = false;
-    LayoutAccess::CheckNotedRects();
+    LayoutAccess::CheckNotedRects(PlacementRead);
     CheckWatches();
     Moved moved;
     for (Node* r : roots)
