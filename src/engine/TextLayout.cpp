@@ -14,19 +14,34 @@ bool IsWordByte(unsigned char c) {
 // A line never ends on an opening bracket or quote, and never starts with a closing one or with
 // punctuation: "狼Ⅰ [4]" breaks before "[4]", not between "[" and "4]". A skill name's closing "&"
 // counts as punctuation.
+//
+// Every mark is one ASCII byte or a three-byte sequence; anything else is no mark (0).
+char32_t MarkPoint(std::string_view cp) {
+    if (cp.size() == 1) return static_cast<unsigned char>(cp[0]);
+    if (cp.size() != 3) return 0;
+    const auto b = [&](int i) { return static_cast<char32_t>(static_cast<unsigned char>(cp[i])); };
+    if ((b(0) & 0xF0) != 0xE0) return 0;  // a three-letter word
+    return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+}
+
 bool OpensGroup(std::string_view cp) {
-    static constexpr std::string_view kOpen[] = {"(", "[", "{", "（", "【", "《", "“", "‘", "「", "『"};
-    for (std::string_view o : kOpen)
-        if (cp == o) return true;
-    return false;
+    switch (MarkPoint(cp)) {
+        case U'(': case U'[': case U'{': case U'（': case U'【': case U'《': case U'“': case U'‘': case U'「': case U'『':
+            return true;
+        default:
+            return false;
+    }
 }
 
 bool ClosesGroup(std::string_view cp) {
-    static constexpr std::string_view kClose[] = {")", "]", "}", ",", ".", ":", ";", "!", "?", "）", "】", "》",
-                                                  "”", "’", "」", "』", "，", "。", "、", "：", "；", "！", "？", "…", "&"};
-    for (std::string_view c : kClose)
-        if (cp == c) return true;
-    return false;
+    switch (MarkPoint(cp)) {
+        case U')': case U']': case U'}': case U',': case U'.': case U':': case U';': case U'!': case U'?': case U'&':
+        case U'）': case U'】': case U'》': case U'”': case U'’': case U'」': case U'』': case U'，': case U'。':
+        case U'、': case U'：': case U'；': case U'！': case U'？': case U'…':
+            return true;
+        default:
+            return false;
+    }
 }
 
 std::string_view FirstPoint(std::string_view s) { return s.substr(0, Utf8Length(s, 0)); }
