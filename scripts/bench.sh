@@ -10,10 +10,10 @@ cmake --build "$root/build/release"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 for b in "$root"/build/release/bench/bench_*; do
-  [ -x "$b" ] && "$b" --benchmark_out="$out/$(basename "$b").csv" --benchmark_out_format=csv "$@"
+  [ -x "$b" ] && "$b" --benchmark_out="$out/$(basename "$b").json" --benchmark_out_format=json "$@"
 done
 
-# One line per figure: file, benchmark name, column (a time in ms or a counter), label, goal, unit.
+# One line per figure: file, benchmark name, key (real_time in ms, or a counter), label, goal, unit.
 figures() {
   cat <<'EOF'
 bench_fire BM_FireFight/real_time game_s_per_wall_s|whole 5-vs-5 level-30 fight in "Fire"|10000|x real time
@@ -31,17 +31,19 @@ echo
 echo "== Engine figures (the whole-slot save prints its own ratio above)"
 figures | while IFS='|' read -r key label goal unit; do
   read -r file name column <<<"$key"
-  csv="$out/$file.csv"
-  [ -f "$csv" ] || { printf '%-48s  (not run)\n' "$label"; continue; }
-  awk -F, -v name="$name" -v column="$column" -v label="$label" -v goal="$goal" -v unit="$unit" '
-    /^name,/ { for (i = 1; i <= NF; i++) { h = $i; gsub(/"/, "", h); col[h] = i }; header = 1; next }
-    header {
-      n = $1; gsub(/"/, "", n)
-      if (n != name) next
-      v = $(col[column]); u = $(col["time_unit"])
+  json="$out/$file.json"
+  [ -f "$json" ] || { printf '%-48s  (not run)\n' "$label"; continue; }
+  # The JSON report holds one "key": value pair a line; a benchmark's own lines follow its "name".
+  awk -v name="$name" -v column="$column" -v label="$label" -v goal="$goal" -v unit="$unit" '
+    function value(line) { sub(/^[^:]*: */, "", line); sub(/,$/, "", line); gsub(/"/, "", line); return line }
+    /"name":/ { inside = (value($0) == name); v = ""; u = ""; next }
+    inside && $0 ~ "\"" column "\":" { v = value($0) }
+    inside && /"time_unit":/ { u = value($0) }
+    inside && /^ *}/ {
+      if (v == "") next
       if (column == "real_time") { if (u == "us") v /= 1000; else if (u == "ns") v /= 1e6; else if (u == "s") v *= 1000 }
       printf "%-48s %10.3f %s   goal %s   ratio %.2f\n", label, v, unit, goal, v / goal
       found = 1; exit
     }
-    END { if (!found) printf "%-48s  (no result)\n", label }' "$csv"
+    END { if (!found) printf "%-48s  (no result)\n", label }' "$json"
 done

@@ -57,8 +57,8 @@ SizeF Text::PreferredSize(Renderer& r, float width) const {
     o.boxWidth = width;
     o.wrap = wrap && width > 0;
     o.lineSpacing = lineSpacing;
-    const RichLayout l = LayoutRichText(ParseRichText(text, color, fontSize, supportRichText), o, r);
-    pref_ = PrefCache{&r, text, fontSize, width, lineSpacing, wrap, supportRichText, {l.width, l.height}};
+    const SizeF size = MeasureRichText(ParseRichText(text, color, fontSize, supportRichText), o, r, measure_);
+    pref_ = PrefCache{&r, text, fontSize, width, lineSpacing, wrap, supportRichText, size};
     return pref_.size;
 }
 

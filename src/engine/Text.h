@@ -65,6 +65,7 @@ private:
     Cache cache_;
     RectF paintedBox_{};
     mutable PrefCache pref_;
+    mutable RichMeasureCache measure_;
 };
 
 // The text as one line for dumps: quoted, with quotes, backslashes and line breaks escaped.

@@ -102,3 +102,37 @@ TEST(UiRichText, KeepsABracketWithWhatItOpensAcrossColours) {
     EXPECT_EQ(l.runs[2].text, "4");
     EXPECT_EQ(l.runs[3].text, "]");
 }
+
+// The measure that keeps paragraphs between texts gives the full layout's size to the bit,
+// whether a paragraph is new or kept, on texts a log, a dialog or a story line make.
+TEST(UiRichText, MeasuringParagraphByParagraphGivesTheFullLayoutsSize) {
+    auto null = eng::CreateNullRenderer();
+    const char* texts[] = {
+        "<color=red>战斗开始了</color>",
+        "甲发动了 <color=blue>挥砍</color>，目标 乙\n<color=red>战斗开始了</color>",
+        "乙发动了 <color=blue>分裂</color>\n甲发动了 <color=blue>挥砍</color>，目标 乙\n<color=red>战斗开始了</color>",
+        "第一行\n\n第三行\n",
+        "\n开头空行",
+        "<size=45>大字\n跨行</size>小字\n[<color=blue>4</color>]",
+        "很长很长很长很长很长的一行会折到下一行去\nab cd ef gh ij kl mn op\n“引号”与（括号）",
+        "a\n\n\n",
+    };
+    for (float scale : {1.f, 0.f}) {
+        for (float lineSpacing : {1.f, 1.25f}) {
+            eng::RichLayoutOptions o;
+            o.boxWidth = 200;
+            o.scale = scale;
+            o.lineSpacing = lineSpacing;
+            eng::RichMeasureCache cache;
+            for (int pass = 0; pass < 2; ++pass) {  // the second pass finds every paragraph kept
+                for (const char* t : texts) {
+                    const auto runs = eng::ParseRichText(t, kBase, 30, true);
+                    const eng::RichLayout full = eng::LayoutRichText(runs, o, *null);
+                    const eng::SizeF m = eng::MeasureRichText(runs, o, *null, cache);
+                    EXPECT_EQ(m.w, full.width) << t << " pass " << pass << " scale " << scale;
+                    EXPECT_EQ(m.h, full.height) << t << " pass " << pass << " scale " << scale;
+                }
+            }
+        }
+    }
+}

@@ -148,26 +148,47 @@ struct Line {
     int emptyPx = 0;  // the size an empty line takes its height from
 };
 
+int PixelSize(int size, float scale) {
+    const float px = std::nearbyint(static_cast<float>(size) * std::fabs(scale));
+    return (px >= 1.f && px <= 4096.f) ? static_cast<int>(px) : 0;
+}
+
 class Breaker {
 public:
     Breaker(const RichLayoutOptions& o, Renderer& r) : o_(o), r_(r) {}
 
     void AddRun(const RichRun& run) {
-        const float px = std::nearbyint(static_cast<float>(run.size) * std::fabs(o_.scale));
-        const int size = (px >= 1.f && px <= 4096.f) ? static_cast<int>(px) : 0;
+        const int size = PixelSize(run.size, o_.scale);
         lastPx_ = size;
         const std::string_view s = run.text;
         std::size_t start = 0;
         while (true) {
             const std::size_t nl = s.find('\n', start);
-            const std::string_view part = s.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
-            if (size > 0)
-                for (std::string_view tok : BreakTokens(part)) Push(tok, size, run.color);
+            AddPart(s.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start), size, run.color);
             if (nl == std::string_view::npos) break;
-            PlaceGroup();
-            NewLine(false, size);
+            EndParagraph(size);
             start = nl + 1;
         }
+    }
+
+    // A piece of a run with no line break in it.
+    void AddPart(std::string_view part, int px, Color c) {
+        if (px > 0)
+            for (std::string_view tok : BreakTokens(part)) Push(tok, px, c);
+    }
+
+    // The line break of a run of `px`.
+    void EndParagraph(int px) {
+        PlaceGroup();
+        NewLine(false, px);
+    }
+
+    // The lines of the paragraphs given, when they follow other lines: an empty last line counts
+    // only where a break made it.
+    std::vector<Line> FinishFollowing() {
+        PlaceGroup();
+        if (!current_.pieces.empty()) lines_.push_back(std::move(current_));
+        return std::move(lines_);
     }
 
     std::vector<Line> Finish() {
@@ -302,6 +323,81 @@ RichLayout LayoutRichText(const std::vector<RichRun>& runs, const RichLayoutOpti
     }
     out.height = total;
     out.lineCount = static_cast<int>(heights.size());
+    return out;
+}
+
+SizeF MeasureRichText(const std::vector<RichRun>& runs, const RichLayoutOptions& opts, Renderer& r,
+                      RichMeasureCache& cache) {
+    // Paragraph by paragraph only where that is exact: more than one paragraph, nothing cut, and
+    // no run too small to draw (an empty line of such a run takes its height from another run).
+    bool split = false, tiny = false;
+    for (const RichRun& run : runs) {
+        split = split || run.text.find('\n') != std::string::npos;
+        tiny = tiny || PixelSize(run.size, opts.scale) == 0;
+    }
+    if (!split || tiny || opts.truncate) {
+        const RichLayout l = LayoutRichText(runs, opts, r);
+        return {l.width, l.height};
+    }
+    if (cache.renderer_ != &r || cache.boxWidth_ != opts.boxWidth || cache.wrap_ != opts.wrap) {
+        cache.last_.clear();
+        cache.renderer_ = &r;
+        cache.boxWidth_ = opts.boxWidth;
+        cache.wrap_ = opts.wrap;
+    }
+    cache.next_.clear();
+    struct Part {
+        std::string_view text;
+        int px;
+        Color color;
+    };
+    std::vector<Part> parts;
+    std::string key;
+    SizeF out{0.f, 0.f};
+    const auto paragraph = [&](bool last, int breakPx) {
+        // The key holds every part's size, colour and length in raw bytes, then its text.
+        const auto raw = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+        key.assign(1, last ? 'L' : 'P');
+        raw(breakPx);
+        for (const Part& p : parts) {
+            raw(p.px);
+            raw(p.color);
+            raw(p.text.size());
+            key += p.text;
+        }
+        auto found = cache.next_.find(key);
+        if (found == cache.next_.end()) {
+            auto old = cache.last_.find(key);
+            std::vector<RichMeasureCache::LineSize> sizes;
+            if (old != cache.last_.end()) {
+                sizes = std::move(old->second);
+            } else {
+                Breaker b(opts, r);
+                for (const Part& p : parts) b.AddPart(p.text, p.px, p.color);
+                if (!last) b.EndParagraph(breakPx);
+                for (const Line& l : b.FinishFollowing()) sizes.push_back({l.width, LineHeightOf(l, 0, r)});
+            }
+            found = cache.next_.emplace(key, std::move(sizes)).first;
+        }
+        for (const RichMeasureCache::LineSize& l : found->second) {
+            out.w = std::max(out.w, l.width);
+            out.h += l.height * opts.lineSpacing;
+        }
+        parts.clear();
+    };
+    for (const RichRun& run : runs) {
+        const int px = PixelSize(run.size, opts.scale);
+        const std::string_view s = run.text;
+        for (std::size_t start = 0;;) {
+            const std::size_t nl = s.find('\n', start);
+            parts.push_back({s.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start), px, run.color});
+            if (nl == std::string_view::npos) break;
+            paragraph(false, px);
+            start = nl + 1;
+        }
+    }
+    paragraph(true, 0);
+    std::swap(cache.last_, cache.next_);
     return out;
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -53,5 +54,26 @@ struct RichLayoutOptions {
 };
 
 RichLayout LayoutRichText(const std::vector<RichRun>& runs, const RichLayoutOptions& opts, Renderer& r);
+
+// What the paragraphs of the last measured text came to, so that a text sharing most of its
+// paragraphs with the one before (a log that gains a line) lays out only the new ones.
+class RichMeasureCache {
+public:
+    struct LineSize {
+        float width = 0, height = 0;  // the line's raw height, before the line spacing
+    };
+
+private:
+    friend SizeF MeasureRichText(const std::vector<RichRun>&, const RichLayoutOptions&, Renderer&, RichMeasureCache&);
+    const Renderer* renderer_ = nullptr;
+    float boxWidth_ = -1;
+    bool wrap_ = false;
+    std::unordered_map<std::string, std::vector<LineSize>> last_, next_;
+};
+
+// The width and height LayoutRichText gives these runs when nothing is truncated, the same to
+// the bit, with the paragraphs it has seen in the last text taken from the cache.
+SizeF MeasureRichText(const std::vector<RichRun>& runs, const RichLayoutOptions& opts, Renderer& r,
+                      RichMeasureCache& cache);
 
 }  // namespace eng
