@@ -81,8 +81,7 @@ void Engine::RunTick(Micros frameUs, bool layout) {
     // null measure, so the two measures never take turns on one screen.
     if (layout && !drawnSinceTick_) {
         tickRoots_.clear();
-        AppendRoots(*active_, tickRoots_);
-        AppendRoots(persistent_, tickRoots_);
+        AppendDrawRoots(tickRoots_);
         Guarded(nullptr, "Layout", "Rebuild", [this] { RebuildLayouts(tickRoots_, NullMeasure()); });
     }
     if (layout) drawnSinceTick_ = false;
@@ -368,9 +367,14 @@ void Engine::Destroy(Component* component) {
 }
 
 std::vector<Node*> Engine::DrawRoots() const {
-    std::vector<Node*> out = RootsOf(*active_);
-    AppendRoots(persistent_, out);
+    std::vector<Node*> out;
+    AppendDrawRoots(out);
     return out;
+}
+
+void Engine::AppendDrawRoots(std::vector<Node*>& out) const {
+    AppendRoots(*active_, out);
+    AppendRoots(persistent_, out);
 }
 
 Node* Engine::FindPath(std::string_view path) const { return FindFromRoots(DrawRoots(), path); }

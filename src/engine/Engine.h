@@ -100,6 +100,7 @@ private:
     void CollectRunning();
     void ApplyChanges();
     bool Owns(const Component& c) const;
+    void AppendDrawRoots(std::vector<Node*>& out) const;
     void StartUnstarted();
     void RunFixedStep();
     void RunFrameUpdate();

@@ -196,7 +196,6 @@ class Plain final : public Component {
 
 }  // namespace
 
-
 // GCC resolves a virtual member for one object to a plain function address, which tells an
 // override from the base's empty hook without calling it. Elsewhere every hook counts as
 // overridden, which only costs the calls.
@@ -219,6 +218,5 @@ int Lifecycle::FindHookBits(Component& c) {
 #else
 int Lifecycle::FindHookBits(Component& c) { return c.hookBits_ = 3; }
 #endif
-
 
 }  // namespace eng

@@ -155,20 +155,18 @@ std::size_t Utf8Count(std::string_view s) {
 
 std::vector<std::string> BreakLines(std::string_view text, float maxWidth, bool wrap, const MeasureFn& measure) {
     std::vector<std::string> out;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t nl = text.find('\n', start);
-        const std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
-        if (!wrap || maxWidth <= 0) {
-            out.emplace_back(para);
-        } else {
+    ForEachParagraph(
+        text,
+        [&](std::string_view para) {
+            if (!wrap || maxWidth <= 0) {
+                out.emplace_back(para);
+                return;
+            }
             LineBuilder b(maxWidth, measure, out);
             for (std::string_view t : BreakTokens(para)) b.Add(t);
             b.Flush();
-        }
-        if (nl == std::string_view::npos) break;
-        start = nl + 1;
-    }
+        },
+        [] {});
     return out;
 }
 

@@ -28,6 +28,18 @@ std::size_t Utf8Count(std::string_view s);
 // with an opening bracket held to what follows and closing punctuation to what precedes it.
 // The views point into s.
 std::vector<std::string_view> BreakTokens(std::string_view s);
+// Calls part(piece) for each piece of s between line breaks, and brk() at each break between them.
+template <class Part, class Break>
+void ForEachParagraph(std::string_view s, Part&& part, Break&& brk) {
+    for (std::size_t start = 0;;) {
+        const std::size_t nl = s.find('\n', start);
+        part(s.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
+        if (nl == std::string_view::npos) return;
+        brk();
+        start = nl + 1;
+    }
+}
+
 // Whether a line may not break after this token / before it.
 bool EndsWithOpener(std::string_view token);
 bool StartsWithCloser(std::string_view token);

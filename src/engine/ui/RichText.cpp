@@ -160,15 +160,8 @@ public:
     void AddRun(const RichRun& run) {
         const int size = PixelSize(run.size, o_.scale);
         lastPx_ = size;
-        const std::string_view s = run.text;
-        std::size_t start = 0;
-        while (true) {
-            const std::size_t nl = s.find('\n', start);
-            AddPart(s.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start), size, run.color);
-            if (nl == std::string_view::npos) break;
-            EndParagraph(size);
-            start = nl + 1;
-        }
+        ForEachParagraph(
+            run.text, [&](std::string_view part) { AddPart(part, size, run.color); }, [&] { EndParagraph(size); });
     }
 
     // A piece of a run with no line break in it.
@@ -326,60 +319,82 @@ RichLayout LayoutRichText(const std::vector<RichRun>& runs, const RichLayoutOpti
     return out;
 }
 
+namespace {
+
+using Part = RichMeasureCache::Part;
+
+// A paragraph's key: every part's size, colour and length in raw bytes, then its text, after
+// whether it is the last paragraph or ends in a break of `breakPx`.
+void ParagraphKey(const std::vector<Part>& parts, bool last, int breakPx, std::string& key) {
+    const auto raw = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    key.assign(1, last ? 'L' : 'P');
+    raw(breakPx);
+    for (const Part& p : parts) {
+        raw(p.px);
+        raw(p.color);
+        raw(p.text.size());
+        key += p.text;
+    }
+}
+
+// The lines one paragraph makes when lines came before it, as the whole text's breaker makes them.
+std::vector<RichMeasureCache::LineSize> ParagraphLines(const std::vector<Part>& parts, bool last, int breakPx,
+                                                       const RichLayoutOptions& opts, Renderer& r) {
+    Breaker b(opts, r);
+    for (const Part& p : parts) b.AddPart(p.text, p.px, p.color);
+    if (!last) b.EndParagraph(breakPx);
+    std::vector<RichMeasureCache::LineSize> sizes;
+    for (const Line& l : b.FinishFollowing()) sizes.push_back({l.width, LineHeightOf(l, 0, r)});
+    return sizes;
+}
+
+// Paragraph by paragraph is exact only with more than one paragraph, nothing cut, and no run
+// too small to draw (an empty line of such a run takes its height from another run).
+bool MeasuresByParagraph(const std::vector<RichRun>& runs, const RichLayoutOptions& opts) {
+    bool split = false;
+    for (const RichRun& run : runs) {
+        if (PixelSize(run.size, opts.scale) == 0) return false;
+        split = split || run.text.find('\n') != std::string::npos;
+    }
+    return split && !opts.truncate;
+}
+
+}  // namespace
+
+const std::vector<RichMeasureCache::LineSize>& RichMeasureCache::Lines(const std::string& key, bool last, int breakPx,
+                                                                       const std::vector<Part>& parts,
+                                                                       const RichLayoutOptions& opts, Renderer& r) {
+    if (auto found = next_.find(key); found != next_.end()) return found->second;
+    auto old = last_.find(key);
+    auto sizes = old != last_.end() ? std::move(old->second) : ParagraphLines(parts, last, breakPx, opts, r);
+    return next_.emplace(key, std::move(sizes)).first->second;
+}
+
+void RichMeasureCache::Begin(const RichLayoutOptions& opts, const Renderer& r) {
+    if (renderer_ != &r || boxWidth_ != opts.boxWidth || wrap_ != opts.wrap) {
+        last_.clear();
+        renderer_ = &r;
+        boxWidth_ = opts.boxWidth;
+        wrap_ = opts.wrap;
+    }
+    next_.clear();
+}
+
+void RichMeasureCache::End() { std::swap(last_, next_); }
+
 SizeF MeasureRichText(const std::vector<RichRun>& runs, const RichLayoutOptions& opts, Renderer& r,
                       RichMeasureCache& cache) {
-    // Paragraph by paragraph only where that is exact: more than one paragraph, nothing cut, and
-    // no run too small to draw (an empty line of such a run takes its height from another run).
-    bool split = false, tiny = false;
-    for (const RichRun& run : runs) {
-        split = split || run.text.find('\n') != std::string::npos;
-        tiny = tiny || PixelSize(run.size, opts.scale) == 0;
-    }
-    if (!split || tiny || opts.truncate) {
+    if (!MeasuresByParagraph(runs, opts)) {
         const RichLayout l = LayoutRichText(runs, opts, r);
         return {l.width, l.height};
     }
-    if (cache.renderer_ != &r || cache.boxWidth_ != opts.boxWidth || cache.wrap_ != opts.wrap) {
-        cache.last_.clear();
-        cache.renderer_ = &r;
-        cache.boxWidth_ = opts.boxWidth;
-        cache.wrap_ = opts.wrap;
-    }
-    cache.next_.clear();
-    struct Part {
-        std::string_view text;
-        int px;
-        Color color;
-    };
+    cache.Begin(opts, r);
     std::vector<Part> parts;
     std::string key;
     SizeF out{0.f, 0.f};
     const auto paragraph = [&](bool last, int breakPx) {
-        // The key holds every part's size, colour and length in raw bytes, then its text.
-        const auto raw = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
-        key.assign(1, last ? 'L' : 'P');
-        raw(breakPx);
-        for (const Part& p : parts) {
-            raw(p.px);
-            raw(p.color);
-            raw(p.text.size());
-            key += p.text;
-        }
-        auto found = cache.next_.find(key);
-        if (found == cache.next_.end()) {
-            auto old = cache.last_.find(key);
-            std::vector<RichMeasureCache::LineSize> sizes;
-            if (old != cache.last_.end()) {
-                sizes = std::move(old->second);
-            } else {
-                Breaker b(opts, r);
-                for (const Part& p : parts) b.AddPart(p.text, p.px, p.color);
-                if (!last) b.EndParagraph(breakPx);
-                for (const Line& l : b.FinishFollowing()) sizes.push_back({l.width, LineHeightOf(l, 0, r)});
-            }
-            found = cache.next_.emplace(key, std::move(sizes)).first;
-        }
-        for (const RichMeasureCache::LineSize& l : found->second) {
+        ParagraphKey(parts, last, breakPx, key);
+        for (const RichMeasureCache::LineSize& l : cache.Lines(key, last, breakPx, parts, opts, r)) {
             out.w = std::max(out.w, l.width);
             out.h += l.height * opts.lineSpacing;
         }
@@ -387,17 +402,12 @@ SizeF MeasureRichText(const std::vector<RichRun>& runs, const RichLayoutOptions&
     };
     for (const RichRun& run : runs) {
         const int px = PixelSize(run.size, opts.scale);
-        const std::string_view s = run.text;
-        for (std::size_t start = 0;;) {
-            const std::size_t nl = s.find('\n', start);
-            parts.push_back({s.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start), px, run.color});
-            if (nl == std::string_view::npos) break;
-            paragraph(false, px);
-            start = nl + 1;
-        }
+        ForEachParagraph(
+            run.text, [&](std::string_view piece) { parts.push_back({piece, px, run.color}); },
+            [&] { paragraph(false, px); });
     }
     paragraph(true, 0);
-    std::swap(cache.last_, cache.next_);
+    cache.End();
     return out;
 }
 

@@ -62,9 +62,23 @@ public:
     struct LineSize {
         float width = 0, height = 0;  // the line's raw height, before the line spacing
     };
+    // A piece of a run inside one paragraph.
+    struct Part {
+        std::string_view text;
+        int px = 0;
+        Color color;
+    };
 
 private:
     friend SizeF MeasureRichText(const std::vector<RichRun>&, const RichLayoutOptions&, Renderer&, RichMeasureCache&);
+    // Forgets what was measured for another renderer or box, and starts the text's new set.
+    void Begin(const RichLayoutOptions& opts, const Renderer& r);
+    // A paragraph's lines: from this text, from the last one, or laid out now.
+    const std::vector<LineSize>& Lines(const std::string& key, bool last, int breakPx,
+                                       const std::vector<Part>& parts, const RichLayoutOptions& opts,
+                                       Renderer& r);
+    // What this text used is what the next one may reuse.
+    void End();
     const Renderer* renderer_ = nullptr;
     float boxWidth_ = -1;
     bool wrap_ = false;
