@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the release preset and runs the benchmarks in bench/, then prints the engine's figures
-# against their goals (ratio = figure / goal; for the fight, at least 1 meets it, for the rest
+# against their goals (ratio = figure / goal; for the fight's speed, at least 1 meets it, for the rest
 # at most 1 does).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -10,7 +10,11 @@ cmake --build "$root/build/release"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 for b in "$root"/build/release/bench/bench_*; do
-  [ -x "$b" ] && "$b" --benchmark_out="$out/$(basename "$b").json" --benchmark_out_format=json "$@"
+  [ -x "$b" ] || continue
+  # The window benchmark needs a display: a virtual one of its own.
+  display=()
+  [ "$(basename "$b")" = bench_window ] && display=(xvfb-run -a -s "-screen 0 1280x1024x24")
+  "${display[@]}" "$b" --benchmark_out="$out/$(basename "$b").json" --benchmark_out_format=json "$@"
 done
 
 # One line per figure: file, benchmark name, key (real_time in ms, or a counter), label, goal, unit.
@@ -24,6 +28,10 @@ bench_screen_frames BM_BagFrame_Full real_time|bag with 200 entries, full redraw
 bench_screen_frames BM_BagFrame_Unchanged real_time|bag with 200 entries, nothing changed|0.1|ms
 bench_start BM_ProcessStartHeadless/iterations:20/real_time real_time|process start to the start screen, headless|50|ms
 bench_start BM_ContentLoad real_time|content load|1|ms
+bench_window BM_WindowStartScreen/iterations:1 core_pct|start screen in a window, untouched|5|% of a core
+bench_window BM_WindowHub/iterations:1 core_pct|hub in a window, untouched|5|% of a core
+bench_window BM_WindowFight/iterations:1 core_pct|a fight in a window|25|% of a core
+bench_window BM_SmallWindowRmse/iterations:1 rmse|360x640 start screen vs area-averaged canvas|0.02|RMSE
 EOF
 }
 
