@@ -7,7 +7,9 @@
 //                         to that size: the normalised root mean square error of the colours
 //
 // The shares are read from /proc/<pid>/stat (user and system time) over a few seconds, once the
-// game has got where it is measured; the game's own time, not the display server's.
+// game has got where it is measured; the game's own time, not the display server's. A journey
+// ticks and draws every 1/60 s (its frames are those of the headless runs), so the hub and the
+// fight measure more frames than the game's own loop makes there: an upper bound of its share.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>

@@ -1,6 +1,5 @@
 #include "app/AppMain.h"
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -81,22 +80,18 @@ SessionOptions ToSession(const AppOptions& o) {
 }
 
 // The game's own loop. In a window the frames follow the wall clock (a stalled frame counts as
-// at most kMaxWindowFrameUs); headless they are fixed, and paced only when the run has no end.
+// at most kMaxWindowFrameUs) and come only when needed; headless they are fixed, and paced only
+// when the run has no end.
 void RunLoop(GameSession& session, const AppOptions& o, bool window) {
     const std::optional<eng::Micros> end =
         o.seconds ? std::optional<eng::Micros>(eng::SecondsToMicros(*o.seconds)) : std::nullopt;
-    session.SetPaced(window || !end);
-    auto last = std::chrono::steady_clock::now();
-    while (!session.QuitRequested() && (!end || session.engine().clock().FrameTimeUs() < *end)) {
-        eng::Micros frame = eng::kHeadlessFrameUs;
-        if (window) {
-            const auto now = std::chrono::steady_clock::now();
-            frame = std::chrono::duration_cast<std::chrono::microseconds>(now - last).count();
-            frame = std::min(std::max<eng::Micros>(frame, 1), eng::kMaxWindowFrameUs);
-            last = now;
-        }
-        session.Frame(window ? frame : eng::kHeadlessFrameUs);
+    if (window) {
+        session.RunWindow(end);
+        return;
     }
+    session.SetPaced(!end);
+    while (!session.QuitRequested() && (!end || session.engine().clock().FrameTimeUs() < *end))
+        session.Frame(eng::kHeadlessFrameUs);
 }
 
 // The mixer is closed when the run ends, before the window and SDL go.

@@ -1,5 +1,6 @@
 #include "app/GameSession.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <random>
@@ -47,8 +48,8 @@ GameSession::~GameSession() = default;
 
 bool GameSession::Start() { return engine_.StartScene(opts_.firstScene); }
 
-void GameSession::ReadInput() {
-    if (!window_) return;
+bool GameSession::ReadInput() {
+    if (!window_) return false;
     // Typed text (and the input method) only while a text field has the focus.
     const int wanted = engine_.uiInput().WantsTextInput() ? 1 : 0;
     if (wanted != textInput_) window_->SetTextInput(wanted == 1);
@@ -62,6 +63,7 @@ void GameSession::ReadInput() {
             engine_.HandleInput(e);
         }
     }
+    return !events.empty();
 }
 
 void GameSession::Frame(eng::Micros frameUs) {
@@ -72,6 +74,63 @@ void GameSession::Frame(eng::Micros frameUs) {
     // Paced loops aim at 60 frames a second whatever the frame's own length was, so one slow
     // frame does not slow every frame after it.
     if (paced_) std::this_thread::sleep_until(start + std::chrono::microseconds(eng::kHeadlessFrameUs));
+}
+
+namespace {
+
+// While nothing is due the frame updates still run this often; it is also the longest sleep,
+// so an interrupt is noticed within it.
+constexpr eng::Micros kIdleFrameUs = 100'000;
+// The full frame rate lasts this long after the picture last changed or the player acted, so
+// an animation whose frames do not all change is not cut to the idle rate.
+constexpr eng::Micros kBusyHoldUs = 500'000;
+
+}  // namespace
+
+WallClock SystemWallClock() {
+    return {[] {
+                return static_cast<eng::Micros>(std::chrono::duration_cast<std::chrono::microseconds>(
+                                                    std::chrono::steady_clock::now().time_since_epoch())
+                                                    .count());
+            },
+            [](eng::Micros us) { std::this_thread::sleep_for(std::chrono::microseconds(us)); }};
+}
+
+void GameSession::RunWindow(std::optional<eng::Micros> end, const WallClock& wall) {
+    eng::Micros last = wall.now();
+    eng::Micros busyUntil = last;
+    while (!QuitRequested() && (!end || engine_.clock().FrameTimeUs() < *end)) {
+        const eng::Micros start = wall.now();
+        const eng::Micros frame = std::clamp<eng::Micros>(start - last, 1, eng::kMaxWindowFrameUs);
+        last = start;
+        const bool acted = ReadInput();
+        engine_.Tick(frame);
+        if (window_) engine_.Draw(*window_);
+        if (acted || !window_ || window_->FrameChanged()) busyUntil = start + kBusyHoldUs;
+        WaitForNextFrame(start, busyUntil, wall);
+    }
+}
+
+// No sooner than 1/60 s after the frame began; then until the first of: input, the next thing
+// the engine has due, the next frame of a moving picture, the next idle frame.
+void GameSession::WaitForNextFrame(eng::Micros start, eng::Micros busyUntil, const WallClock& wall) {
+    const eng::Micros soonest = start + eng::kHeadlessFrameUs;
+    eng::Micros due = start + (start < busyUntil ? eng::kHeadlessFrameUs : kIdleFrameUs);
+    if (const std::optional<eng::Micros> next = engine_.NextDueUs())
+        due = std::min(due, start + std::max<eng::Micros>(*next - engine_.clock().FrameTimeUs(), 0));
+    due = std::max(due, soonest);
+    eng::Micros now = wall.now();
+    if (now < soonest) {
+        wall.sleepFor(soonest - now);
+        now = wall.now();
+    }
+    if (now < due && !QuitRequested()) {
+        if (window_) {
+            window_->WaitInput(due - now);
+        } else {
+            wall.sleepFor(due - now);
+        }
+    }
 }
 
 bool GameSession::QuitRequested() const { return eng::Device::QuitRequested() || g_interrupted != 0; }

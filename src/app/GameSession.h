@@ -25,6 +25,13 @@ struct SessionOptions {
     std::function<void(eng::Engine&)> setup;
 };
 
+// Real time as the window's loop reads and sleeps it; tests put a clock of their own.
+struct WallClock {
+    std::function<eng::Micros()> now;
+    std::function<void(eng::Micros)> sleepFor;
+};
+WallClock SystemWallClock();
+
 class GameSession {
 public:
     explicit GameSession(SessionOptions opts);
@@ -45,6 +52,10 @@ public:
 
     // One frame: the window's input, the engine tick, the window's picture.
     void Frame(eng::Micros frameUs);
+    // The game in its window until a quit request or until game time reaches `end`: a frame
+    // when the player acts, something falls due or the picture was moving, each as long as
+    // the wall clock went; at most 60 a second, and between them a sleep on the window's input.
+    void RunWindow(std::optional<eng::Micros> end, const WallClock& wall = SystemWallClock());
     // The game or the window asked to end (or the process got an interrupt).
     bool QuitRequested() const;
 
@@ -52,7 +63,9 @@ public:
     bool Screenshot(const std::string& file, std::string& error);
 
 private:
-    void ReadInput();
+    // True when the window had input (or a change of its own) to read.
+    bool ReadInput();
+    void WaitForNextFrame(eng::Micros start, eng::Micros busyUntil, const WallClock& wall);
 
     SessionOptions opts_;
     eng::Engine engine_;

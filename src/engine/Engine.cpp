@@ -153,6 +153,15 @@ void Engine::StartUnstarted() {
     std::erase_if(unstarted_, [](Component* c) { return Lifecycle::Started(*c); });
 }
 
+std::optional<Micros> Engine::NextDueUs() const {
+    std::optional<Micros> due = invoker_.NextDueUs();
+    if (!fixedHooks_.empty()) {
+        const Micros step = clock_.FixedTimeUs() + kFixedStepUs;
+        if (!due || step < *due) due = step;
+    }
+    return due;
+}
+
 void Engine::RunFixedStep() {
     RefreshRunning();
     StartUnstarted();

@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,10 @@ public:
     // come once, after all the steps.)
     void TickMany(int frames, Micros frameUs);
     const Clock& clock() const { return clock_; }
+    // The game time at which the next fixed step with hooks to call, or the next delayed call,
+    // falls due; none when neither waits. Frame updates are not counted: they run in whatever
+    // frames come, so a loop with nothing due may leave long frames between them.
+    std::optional<Micros> NextDueUs() const;
     Invoker& invoker() { return invoker_; }
 
     // --- scenes

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,10 @@ public:
     bool IsPending(const Component& owner, std::string_view name) const;
     bool IsPendingAny(const Component& owner) const;
     std::size_t Size() const { return queue_.size(); }
+    // The due time of the earliest call waiting; none when none waits.
+    std::optional<Micros> NextDueUs() const {
+        return queue_.empty() ? std::nullopt : std::optional<Micros>(queue_.begin()->first.first);
+    }
 
     // Runs every call due at `nowUs`. Calls asked for while this runs wait for the next frame
     // (so a call that re-arms itself at zero delay cannot stall the frame); a repeating call

@@ -84,6 +84,15 @@ public:
     virtual void PollInput(std::vector<InputEvent>& out) { (void)out; }
     // Whether typed text is delivered (on while a text field has focus).
     virtual void SetTextInput(bool on) { (void)on; }
+    // Sleeps until input is waiting or `timeoutUs` microseconds have passed; true when input is
+    // waiting. The back ends without input return false at once.
+    virtual bool WaitInput(std::int64_t timeoutUs) {
+        (void)timeoutUs;
+        return false;
+    }
+    // Whether the last frame's picture differs from the one before (a back end that cannot
+    // tell says it does). A window shows only such frames.
+    virtual bool FrameChanged() const { return true; }
 };
 
 enum class RendererKind { Window, Offscreen, Null };
@@ -95,6 +104,10 @@ struct RendererOptions {
     int windowWidth = 540;    // the window shows the canvas scaled to fit
     int windowHeight = 960;
 };
+
+// The smallest window the player can size it to: a quarter of the canvas each way.
+constexpr int kMinWindowWidth = 270;
+constexpr int kMinWindowHeight = 480;
 
 // Builds a renderer; on failure returns null and sets `error` to a one-line reason
 // (a missing font names the --font flag).

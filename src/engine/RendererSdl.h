@@ -138,6 +138,18 @@ private:
     bool keepSurfaces_ = false;
 };
 
+// The off-screen back end as a window draws through it: the canvas it paints, and the pixels
+// its last frame may have changed there.
+class CanvasRenderer : public SdlRenderer {
+public:
+    virtual const SDL_Surface* Canvas() const = 0;
+    // Empty when the last EndFrame left the canvas as it was.
+    virtual SDL_Rect LastChange() const = 0;
+
+protected:
+    using SdlRenderer::SdlRenderer;
+};
+
 // The whole pixels a rect touches, as the clip stack and the fills take it.
 SDL_Rect PixelsOf(const RectF& r);
 
@@ -151,7 +163,7 @@ bool SaveSurfacePng(SDL_Surface* surface, const std::string& path);
 
 std::unique_ptr<Renderer> CreateWindowRenderer(const RendererOptions& opts, const std::string& fontPath,
                                                std::string& error);
-std::unique_ptr<Renderer> CreateOffscreenRenderer(const std::string& fontPath, std::string& error);
+std::unique_ptr<CanvasRenderer> CreateOffscreenRenderer(const std::string& fontPath, std::string& error);
 
 }  // namespace eng::sdl
 

@@ -61,9 +61,9 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     return out;
 }
 
-class OffscreenRenderer final : public SdlRenderer {
+class OffscreenRenderer final : public CanvasRenderer {
 public:
-    explicit OffscreenRenderer(std::unique_ptr<FontSet> fonts) : SdlRenderer(std::move(fonts)) {}
+    explicit OffscreenRenderer(std::unique_ptr<FontSet> fonts) : CanvasRenderer(std::move(fonts)) {}
 
     ~OffscreenRenderer() override {
         ReleaseTextures();
@@ -145,6 +145,10 @@ public:
         return SaveSurfacePng(canvas_, path);
     }
 
+    const SDL_Surface* Canvas() const override { return canvas_; }
+    SDL_Rect LastChange() const override { return changed_; }
+    bool FrameChanged() const override { return changed_.w > 0 && changed_.h > 0; }
+
 private:
     void Add(Command c) {
         c.clipped = !clips_.empty();
@@ -184,9 +188,11 @@ private:
         // A clear that is not opaque is left to the back end's own clearing, as is a first frame.
         const bool whole = !haveFrame_ || !(clear_ == shownClear_) || clear_.a != 255;
         SDL_Rect area = whole ? kCanvas : Changed();
+        changed_ = {0, 0, 0, 0};
         if (area.w <= 0 || area.h <= 0) return;  // nothing on the canvas would change
         const bool canvasCovered = FindHidden();
         const bool big = whole || static_cast<double>(area.w) * area.h > kWholeShare * kCanvasWidth * kCanvasHeight;
+        changed_ = big ? kCanvas : area;
         if (std::all_of(next_.begin(), next_.end(), WholePixelMaths)) {
             PaintTiles(big ? kCanvas : area, !(big && canvasCovered));
             return;
@@ -360,13 +366,14 @@ private:
     std::vector<Command> shown_, next_;  // the calls of the frame on the canvas, of the one being made
     std::vector<SDL_Rect> clips_;        // the clip stack of the frame being made
     Color clear_, shownClear_;
+    SDL_Rect changed_{0, 0, 0, 0};       // what the last frame painted
     bool haveFrame_ = false;
     bool replaying_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<Renderer> CreateOffscreenRenderer(const std::string& fontPath, std::string& error) {
+std::unique_ptr<CanvasRenderer> CreateOffscreenRenderer(const std::string& fontPath, std::string& error) {
     auto fonts = std::make_unique<FontSet>(fontPath);
     if (!fonts->Open(error)) return nullptr;
     auto r = std::make_unique<OffscreenRenderer>(std::move(fonts));

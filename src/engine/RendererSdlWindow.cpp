@@ -1,9 +1,10 @@
-// The window back end: an SDL window whose renderer letterboxes the portrait canvas into
-// whatever size the window has, plus the event pump that feeds the main loop.
+// The window back end: an SDL window that shows the portrait canvas letterboxed into whatever
+// size the window has, plus the event pump that feeds the main loop.
+#include <algorithm>
 #include <vector>
 
-#include "engine/Log.h"
 #include "engine/RendererSdl.h"
+#include "engine/RendererSdlWindowPicture.h"
 
 namespace eng::sdl {
 
@@ -24,14 +25,16 @@ InputKey KeyOf(SDL_Keycode k) {
     }
 }
 
-class WindowRenderer final : public SdlRenderer {
+// The drawing goes to the off-screen canvas, which paints only what changed since the last
+// frame; the window is written to only where that changed, through a picture of the window's
+// size (RendererSdlWindowPicture), and not at all for a frame that is the last one again.
+class WindowRenderer final : public Renderer {
 public:
-    explicit WindowRenderer(std::unique_ptr<FontSet> fonts) : SdlRenderer(std::move(fonts)) {}
+    explicit WindowRenderer(std::unique_ptr<CanvasRenderer> canvas) : canvas_(std::move(canvas)) {}
 
     ~WindowRenderer() override {
         ForeignAllocations foreign;
-        ReleaseTextures();
-        if (Sdl()) SDL_DestroyRenderer(Sdl());
+        picture_.reset();
         if (window_) SDL_DestroyWindow(window_);
         // The video subsystem stays up for the life of the process: shutting it down unloads
         // the display libraries, which leaves their own allocations orphaned (and reported by
@@ -40,6 +43,8 @@ public:
 
     bool Init(const RendererOptions& opts, std::string& error) {
         ForeignAllocations foreign;
+        // The window's pixels go to the display as they are: no texture, no GPU between.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             error = std::string("cannot open a window (no display? try --headless): ") + SDL_GetError();
             return false;
@@ -53,8 +58,6 @@ public:
             error = "cannot open a window: no display found (set DISPLAY, or run with --headless)";
             return false;
         }
-        // Smooth scaling of the canvas down to the window.
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         window_ = SDL_CreateWindow(opts.windowTitle.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    opts.windowWidth > 0 ? opts.windowWidth : 540,
                                    opts.windowHeight > 0 ? opts.windowHeight : 960, SDL_WINDOW_RESIZABLE);
@@ -62,38 +65,34 @@ public:
             error = std::string("cannot open a window: ") + SDL_GetError();
             return false;
         }
-        SDL_Renderer* r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!r) r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (!r) {
+        SDL_SetWindowMinimumSize(window_, kMinWindowWidth, kMinWindowHeight);
+        picture_ = std::make_unique<WindowPicture>(window_);
+        if (!picture_->Fit()) {
             error = std::string("cannot draw in the window: ") + SDL_GetError();
             return false;
         }
-        SDL_RenderSetLogicalSize(r, kCanvasWidth, kCanvasHeight);
-        Attach(r);
         return true;
     }
 
-    void EndFrame() override {
-        ForeignAllocations foreign;  // the driver's first present sets up state it never frees
-        KeepFrame();
-        SDL_RenderPresent(Sdl());
+    void BeginFrame(Color clear) override { canvas_->BeginFrame(clear); }
+    void FillRect(const RectF& r, Color c) override { canvas_->FillRect(r, c); }
+    void StrokeRect(const RectF& r, Color c, float thickness) override { canvas_->StrokeRect(r, c, thickness); }
+    void PushClip(const RectF& r) override { canvas_->PushClip(r); }
+    void PopClip() override { canvas_->PopClip(); }
+    void DrawText(float x, float y, std::string_view utf8, int pixelSize, Color c) override {
+        canvas_->DrawText(x, y, utf8, pixelSize, c);
     }
+    SizeF MeasureText(std::string_view utf8, int pixelSize) override { return canvas_->MeasureText(utf8, pixelSize); }
+    float LineHeight(int pixelSize) override { return canvas_->LineHeight(pixelSize); }
 
-    bool SaveScreenshot(const std::string& path) override {
-        if (frameW_ <= 0 || frameH_ <= 0) {
-            Log::Error("cannot write the screenshot " + path + ": no frame has been drawn yet");
-            return false;
-        }
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), frameW_, frameH_, 32, frameW_ * 4,
-                                                            SDL_PIXELFORMAT_ARGB8888);
-        if (!s) {
-            Log::Error("cannot write the screenshot " + path + ": " + SDL_GetError());
-            return false;
-        }
-        const bool ok = SaveSurfacePng(s, path);
-        SDL_FreeSurface(s);
-        return ok;
+    void EndFrame() override {
+        canvas_->EndFrame();
+        ForeignAllocations foreign;  // the driver's first update sets up state it never frees
+        changed_ = picture_->Show(canvas_->Canvas(), canvas_->LastChange());
     }
+    bool FrameChanged() const override { return changed_; }
+
+    bool SaveScreenshot(const std::string& path) override { return picture_->Save(path); }
 
     void PollInput(std::vector<InputEvent>& out) override {
         SDL_Event e;
@@ -106,30 +105,23 @@ public:
         }
     }
 
+    bool WaitInput(std::int64_t timeoutUs) override {
+        const int ms = static_cast<int>(std::clamp<std::int64_t>((timeoutUs + 999) / 1000, 0, 1000));
+        ForeignAllocations foreign;
+        return SDL_WaitEventTimeout(nullptr, ms) == 1;
+    }
+
     void SetTextInput(bool on) override { on ? SDL_StartTextInput() : SDL_StopTextInput(); }
 
 private:
-    // The back buffer is undefined after present, so the frame is read back before it, whole
-    // window size: the rect is in output pixels and the letterbox bars stay black.
-    void KeepFrame() {
-        int w = 0, h = 0;
-        if (SDL_GetRendererOutputSize(Sdl(), &w, &h) != 0 || w <= 0 || h <= 0) return;
-        frame_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0xFF000000u);
-        const SDL_Rect all{0, 0, w, h};
-        if (SDL_RenderReadPixels(Sdl(), &all, SDL_PIXELFORMAT_ARGB8888, frame_.data(), w * 4) != 0) {
-            frameW_ = frameH_ = 0;
-            return;
-        }
-        frameW_ = w;
-        frameH_ = h;
-    }
-
-    // Mouse coordinates arrive already in canvas units: SDL's renderer undoes its logical
-    // scaling on every mouse event of its window.
     void Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
         InputEvent ev;
         switch (e.type) {
             case SDL_QUIT: ev.type = InputType::Quit; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) picture_->Resized();
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) picture_->Exposed();
+                return;
             case SDL_MOUSEMOTION:
                 pointerX_ = static_cast<float>(e.motion.x);
                 pointerY_ = static_cast<float>(e.motion.y);
@@ -161,17 +153,20 @@ private:
         out.push_back(std::move(ev));
     }
 
+    // The pointer in canvas units, from where it last was in the window.
     InputEvent Pointer(InputType type) const {
         InputEvent ev;
         ev.type = type;
         ev.x = pointerX_;
         ev.y = pointerY_;
+        picture_->ToCanvas(ev.x, ev.y);
         return ev;
     }
 
+    std::unique_ptr<CanvasRenderer> canvas_;
     SDL_Window* window_ = nullptr;
-    std::vector<Uint32> frame_;
-    int frameW_ = 0, frameH_ = 0;
+    std::unique_ptr<WindowPicture> picture_;
+    bool changed_ = false;
     float pointerX_ = 0, pointerY_ = 0;
 };
 
@@ -179,9 +174,9 @@ private:
 
 std::unique_ptr<Renderer> CreateWindowRenderer(const RendererOptions& opts, const std::string& fontPath,
                                                std::string& error) {
-    auto fonts = std::make_unique<FontSet>(fontPath);
-    if (!fonts->Open(error)) return nullptr;
-    auto r = std::make_unique<WindowRenderer>(std::move(fonts));
+    auto canvas = CreateOffscreenRenderer(fontPath, error);
+    if (!canvas) return nullptr;
+    auto r = std::make_unique<WindowRenderer>(std::move(canvas));
     if (!r->Init(opts, error)) return nullptr;
     return r;
 }

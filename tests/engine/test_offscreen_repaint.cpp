@@ -96,6 +96,7 @@ TEST(OffscreenRepaint, EveryChangedFrameLooksAsIfDrawnWhole) {
     };
     auto kept = Offscreen();
     ASSERT_TRUE(kept);
+    eng::RgbaImage shown;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(steps[i].what);
         Draw(*kept, steps[i].frame, steps[i].clear);
@@ -106,6 +107,9 @@ TEST(OffscreenRepaint, EveryChangedFrameLooksAsIfDrawnWhole) {
         const eng::RgbaImage b = Shot(*fresh, "fresh" + std::to_string(i));
         ASSERT_EQ(a.width, b.width);
         EXPECT_TRUE(a.rgba == b.rgba) << "the repainted canvas differs from a whole drawing";
+        // What a window shows only when it changed.
+        EXPECT_EQ(kept->FrameChanged(), a.rgba != shown.rgba);
+        shown = a;
     }
 }
 
