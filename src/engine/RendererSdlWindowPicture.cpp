@@ -97,6 +97,11 @@ bool WindowPicture::Save(const std::string& path) const {
     SDL_FillRect(s, nullptr, 0xFF000000u);
     SDL_Rect at = box_;
     SDL_BlitSurface(picture_, nullptr, s, &at);
+    // The canvas keeps what its blending left in the alpha channel; the window shows no such thing.
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x) row[x] |= 0xFF000000u;
+    }
     const bool ok = SaveSurfacePng(s, path);
     SDL_FreeSurface(s);
     return ok;

@@ -94,6 +94,22 @@ protected:
     void FixedUpdate(float) override { ++steps; }
 };
 
+// Writes the status label a while after it starts, noting on the window's clock when it started.
+class Later : public eng::Component {
+    ENG_COMPONENT(Later)
+
+public:
+    static constexpr double kSeconds = 0.55;
+    const eng::Micros* clock = nullptr;
+    eng::Micros startedAt = 0;
+
+protected:
+    void Start() override {
+        startedAt = *clock;
+        Invoke("Later", kSeconds, [this] { node().Find("status")->GetComponent<eng::Text>()->text = "later"; });
+    }
+};
+
 struct WindowLoop : e2e::SessionTest {
     void SetUp() override {
         SessionTest::SetUp();
@@ -110,8 +126,9 @@ struct WindowLoop : e2e::SessionTest {
     CountingWindow window_;
 };
 
-// The Lab's first picture, then its roll 0.3 s in (a delayed call), then a second untouched, then
-// a tap on the counter's button: one picture each, shown in the frame the change came in.
+// The Lab's first picture, then its roll 0.3 s in, then a second untouched, then a delayed call
+// that falls due while the loop sleeps, then a tap on the counter's button: one picture each,
+// shown as the change comes.
 TEST_F(WindowLoop, ShowsAPictureOnlyWhenATimerOrTheInputChangedIt) {
     RunUntil(kSecond);
     ASSERT_EQ(window_.presents.size(), 2u);
@@ -125,11 +142,19 @@ TEST_F(WindowLoop, ShowsAPictureOnlyWhenATimerOrTheInputChangedIt) {
     for (std::size_t i = framesBefore; i < window_.frames.size(); ++i)
         EXPECT_LE(window_.frames[i] - window_.frames[i - 1], 100'000) << i;
 
+    Later& later = h_->Find("Canvas")->AddComponent<Later>();
+    later.clock = &window_.now;
+    RunUntil(3 * kSecond);
+    EXPECT_EQ(h_->Texts("Canvas/status"), "later");
+    ASSERT_EQ(window_.Between(window_.presents, 2 * kSecond, 3 * kSecond), 1);
+    EXPECT_NEAR(static_cast<double>(window_.presents.back() - later.startedAt), Later::kSeconds * kSecond,
+                eng::kHeadlessFrameUs);
+
     const eng::Micros tap = window_.now + kSecond / 4;
     window_.Tap(tap, h_->Find("Canvas/btn_add")->WorldRect());
-    RunUntil(3 * kSecond);
+    RunUntil(4 * kSecond);
     EXPECT_EQ(h_->Texts("Canvas/counter"), "1");
-    ASSERT_EQ(window_.Between(window_.presents, 2 * kSecond, 3 * kSecond), 1);
+    ASSERT_EQ(window_.Between(window_.presents, 3 * kSecond, 4 * kSecond), 1);
     EXPECT_GE(window_.presents.back(), tap);
     EXPECT_LE(window_.presents.back(), tap + eng::kHeadlessFrameUs);  // no more than 60 frames a second
 }

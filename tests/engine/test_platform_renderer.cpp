@@ -245,6 +245,34 @@ TEST_F(PlatformWindow, LetterboxesTheCanvasAndMapsPointerEvents) {
     EXPECT_EQ(img.At(100, 100), kRed);
     EXPECT_EQ(img.At(400, 300), kBackground);
     EXPECT_GT(CountOther(img, 300, 600, 140, 40, kBackground), 100) << "no text in the window";
+
+    // A frame that changes one corner reaches the window's own pixels, which then hold what the
+    // screenshot shows, as opaque as the window; the frame after it, the same again, is not shown.
+    const auto corner = [&] {
+        r->BeginFrame(kBackground);
+        r->FillRect({0, 0, 540, 960}, kRed);
+        r->DrawText(600, 1200, "苍澜灵匣", 60, kWhite);
+        r->FillRect({900, 1700, 61, 61}, kWhite);
+        r->EndFrame();
+    };
+    corner();
+    EXPECT_TRUE(r->FrameChanged());
+    ASSERT_TRUE(r->SaveScreenshot(png));
+    ASSERT_TRUE(eng::LoadPng(png, img, error)) << error;
+    EXPECT_EQ(img.At(465, 865), kWhite);
+    const SDL_Surface* shown = SDL_GetWindowSurface(window);
+    ASSERT_TRUE(shown);
+    int differ = 0;
+    for (int y = 0; y < shown->h; ++y)
+        for (int x = 0; x < shown->w; ++x) {
+            eng::Color c;
+            const auto* row = static_cast<const std::uint8_t*>(shown->pixels) + static_cast<std::size_t>(y) * shown->pitch;
+            SDL_GetRGB(*reinterpret_cast<const Uint32*>(row + x * 4), shown->format, &c.r, &c.g, &c.b);
+            differ += !(c == img.At(x, y));
+        }
+    EXPECT_EQ(differ, 0) << "the window's pixels differ from the screenshot";
+    corner();
+    EXPECT_FALSE(r->FrameChanged());
 }
 
 }  // namespace
