@@ -5,6 +5,7 @@
 //   BM_WindowFight        the same during a fight of that slot's first exploration
 //   BM_SmallWindowRmse    a 360x640 window's start screen against the full canvas area-averaged
 //                         to that size: the normalised root mean square error of the colours
+//   BM_WindowHubLoop      the share of a core on the same hub as the game's own loop runs it
 //
 // The shares are read from /proc/<pid>/stat (user and system time) over a few seconds, once the
 // game has got where it is measured; the game's own time, not the display server's. A journey
@@ -12,9 +13,7 @@
 // fight measure more frames than the game's own loop makes there: an upper bound of its share.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,11 +27,11 @@
 #include <thread>
 #include <vector>
 
+#include "GameProcess.h"
 #include "app/GameSession.h"
+#include "app/Harness.h"
 #include "engine/Png.h"
 #include "engine/Renderer.h"
-
-extern char** environ;
 
 namespace {
 
@@ -49,11 +48,7 @@ const std::string kArea = "Canvas/Panel_main/Canvas/Image_content/Image_AreaMess
 const std::string kCloseTasks = "click Canvas/Panel_WorkList/Image_close\nwait 0.5\n";
 const std::string kHuDong = "Canvas/Panel_TanSuo/Canvas/Image_content/content_hudong/";
 
-fs::path GameBinary() {
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return self.parent_path().parent_path() / "canglan";
-}
+using benchgame::GameBinary;
 
 fs::path Folder(const std::string& name) {
     const fs::path dir = fs::temp_directory_path() / ("canglan_bench_window_" + name);
@@ -70,20 +65,9 @@ fs::path PreparedFolder(const std::string& name) {
     return dir;
 }
 
-pid_t Launch(const std::vector<std::string>& flags) {
-    std::vector<std::string> args = {GameBinary().string(), "--seed", "1", "--time-url", ""};
-    args.insert(args.end(), flags.begin(), flags.end());
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) != 0) pid = 0;
-    posix_spawn_file_actions_destroy(&quiet);
-    return pid;
+pid_t Launch(std::vector<std::string> flags) {
+    flags.insert(flags.begin(), {"--seed", "1", "--time-url", ""});
+    return benchgame::Spawn(flags);
 }
 
 // User plus system time of the process in clock ticks; negative once it is gone.
@@ -255,11 +239,58 @@ void BM_SmallWindowRmse(benchmark::State& state) {
     }
 }
 
+// The hub as the game's own loop runs it rather than a journey's frames: the prepared slot
+// entered by clicks in a window of this process, then left alone.
+void BM_WindowHubLoop(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display: run under xvfb-run");
+        return;
+    }
+    const fs::path dir = PreparedFolder("hubloop");
+    for (auto _ : state) {
+        app::SessionOptions so;
+        so.dataDir = dir / "data";
+        so.seed = 1;
+        so.timeUrl = "";
+        app::GameSession session(so);
+        eng::RendererOptions wo;
+        wo.kind = eng::RendererKind::Window;
+        std::string error;
+        auto window = eng::CreateRenderer(wo, error);
+        if (!window || !session.Start()) {
+            state.SkipWithError(("no window: " + error).c_str());
+            return;
+        }
+        session.SetWindow(window.get());
+        app::Harness h(session);
+        h.Frame();
+        app::Harness::Outcome entered = h.Click(kSlot1);
+        h.Advance(3);
+        if (entered) entered = h.Click("Canvas/Panel_WorkList/Image_close");
+        h.Advance(0.5);
+        if (!entered || h.SceneName() != "Main") {
+            state.SkipWithError(("the journey did not reach the hub: " + entered.why).c_str());
+            return;
+        }
+        const auto run = [&](double seconds) {
+            session.RunWindow(session.engine().clock().FrameTimeUs() + eng::SecondsToMicros(seconds));
+        };
+        run(kSettleSeconds);
+        const long long t0 = CpuTicks(getpid());
+        const auto w0 = Clock::now();
+        run(kMeasureSeconds);
+        const double wall = std::chrono::duration<double>(Clock::now() - w0).count();
+        state.counters["core_pct"] =
+            100.0 * static_cast<double>(CpuTicks(getpid()) - t0) / static_cast<double>(sysconf(_SC_CLK_TCK)) / wall;
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_WindowStartScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowHub)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowFight)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SmallWindowRmse)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowHubLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

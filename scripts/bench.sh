@@ -30,6 +30,7 @@ bench_start BM_ProcessStartHeadless/iterations:20/real_time real_time|process st
 bench_start BM_ContentLoad real_time|content load|1|ms
 bench_window BM_WindowStartScreen/iterations:1 core_pct|start screen in a window, untouched|5|% of a core
 bench_window BM_WindowHub/iterations:1 core_pct|hub in a window, untouched|5|% of a core
+bench_window BM_WindowHubLoop/iterations:1 core_pct|the same in the game's own loop|5|% of a core
 bench_window BM_WindowFight/iterations:1 core_pct|a fight in a window|25|% of a core
 bench_window BM_SmallWindowRmse/iterations:1 rmse|360x640 start screen vs area-averaged canvas|0.02|RMSE
 EOF
@@ -49,8 +50,10 @@ figures | while IFS='|' read -r key label goal unit; do
     inside && /"time_unit":/ { u = value($0) }
     inside && /^ *}/ {
       if (v == "") next
+      v += 0
       if (column == "real_time") { if (u == "us") v /= 1000; else if (u == "ns") v /= 1e6; else if (u == "s") v *= 1000 }
-      printf "%-48s %10.3f %s   goal %s   ratio %.2f\n", label, v, unit, goal, v / goal
+      printf (v > 0 && v < 0.01 ? "%-48s %10.5f" : "%-48s %10.3f"), label, v
+      printf " %s   goal %s   ratio %.2f\n", unit, goal, v / goal
       found = 1; exit
     }
     END { if (!found) printf "%-48s  (no result)\n", label }' "$json"
