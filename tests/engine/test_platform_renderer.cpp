@@ -275,4 +275,50 @@ TEST_F(PlatformWindow, LetterboxesTheCanvasAndMapsPointerEvents) {
     EXPECT_FALSE(r->FrameChanged());
 }
 
+// A wide window shows the canvas between bars: 900x600 holds it at 338x600 from x = 281, and the
+// pointer maps through that box; the screenshot keeps the bars black.
+TEST_F(PlatformWindow, AWideWindowPutsTheCanvasBetweenBars) {
+    eng::RendererOptions opts;
+    opts.kind = eng::RendererKind::Window;
+    opts.windowWidth = 900;
+    opts.windowHeight = 600;
+    std::string error;
+    auto r = eng::CreateRenderer(opts, error);
+    ASSERT_TRUE(r) << error;
+    std::vector<eng::InputEvent> events;
+    r->PollInput(events);
+    events.clear();
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 64 && !window; ++id) window = SDL_GetWindowFromID(id);
+    ASSERT_TRUE(window);
+    for (auto [x, y] : {std::pair{281, 0}, {450, 300}}) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.windowID = SDL_GetWindowID(window);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = SDL_PRESSED;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    }
+    r->PollInput(events);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_NEAR(events[0].x, 0.0f, 0.01f);
+    EXPECT_NEAR(events[0].y, 0.0f, 0.01f);
+    EXPECT_NEAR(events[1].x, 540.0f, 540.0f / 338);  // within a window pixel
+    EXPECT_NEAR(events[1].y, 960.0f, 0.01f);
+
+    r->BeginFrame(kRed);
+    r->EndFrame();
+    const std::string png = (testutil::FreshDir("window-wide") / "wide.png").string();
+    ASSERT_TRUE(r->SaveScreenshot(png));
+    eng::RgbaImage img;
+    ASSERT_TRUE(eng::LoadPng(png, img, error)) << error;
+    ASSERT_EQ(img.width, 900);
+    EXPECT_EQ(img.At(280, 300), (eng::Color{0, 0, 0, 255}));
+    EXPECT_EQ(img.At(281, 300), kRed);
+    EXPECT_EQ(img.At(618, 300), kRed);
+    EXPECT_EQ(img.At(619, 300), (eng::Color{0, 0, 0, 255}));
+}
+
 }  // namespace
