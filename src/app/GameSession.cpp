@@ -107,17 +107,18 @@ void GameSession::RunWindow(std::optional<eng::Micros> end, const WallClock& wal
         engine_.Tick(frame);
         if (window_) engine_.Draw(*window_);
         if (acted || !window_ || window_->FrameChanged()) busyUntil = start + kBusyHoldUs;
-        WaitForNextFrame(start, busyUntil, wall);
+        WaitForNextFrame(start, busyUntil, end, wall);
     }
 }
 
 // No sooner than 1/60 s after the frame began; then until the first of: input, the next thing
-// the engine has due, the next frame of a moving picture, the next idle frame.
-void GameSession::WaitForNextFrame(eng::Micros start, eng::Micros busyUntil, const WallClock& wall) {
+// the engine has due, the end of the run, the next frame of a moving picture, the next idle frame.
+void GameSession::WaitForNextFrame(eng::Micros start, eng::Micros busyUntil, std::optional<eng::Micros> end,
+                                   const WallClock& wall) {
     const eng::Micros soonest = start + eng::kHeadlessFrameUs;
     eng::Micros due = start + (start < busyUntil ? eng::kHeadlessFrameUs : kIdleFrameUs);
-    if (const std::optional<eng::Micros> next = engine_.NextDueUs())
-        due = std::min(due, start + std::max<eng::Micros>(*next - engine_.clock().FrameTimeUs(), 0));
+    for (const std::optional<eng::Micros> at : {engine_.NextDueUs(), end})
+        if (at) due = std::min(due, start + std::max<eng::Micros>(*at - engine_.clock().FrameTimeUs(), 0));
     due = std::max(due, soonest);
     eng::Micros now = wall.now();
     if (now < soonest) {

@@ -65,7 +65,8 @@ public:
 private:
     // True when the window had input (or a change of its own) to read.
     bool ReadInput();
-    void WaitForNextFrame(eng::Micros start, eng::Micros busyUntil, const WallClock& wall);
+    void WaitForNextFrame(eng::Micros start, eng::Micros busyUntil, std::optional<eng::Micros> end,
+                          const WallClock& wall);
 
     SessionOptions opts_;
     eng::Engine engine_;
