@@ -22,6 +22,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -118,11 +119,14 @@ double CoreShare(pid_t pid, const fs::path& marker, std::string& error) {
     return 100.0 * static_cast<double>(t1 - t0) / static_cast<double>(sysconf(_SC_CLK_TCK)) / wall;
 }
 
+bool HaveDisplay(benchmark::State& state) {
+    if (std::getenv("DISPLAY")) return true;
+    state.SkipWithError("no display: run under xvfb-run");
+    return false;
+}
+
 bool CanRun(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("no display: run under xvfb-run");
-        return false;
-    }
+    if (!HaveDisplay(state)) return false;
     if (!fs::exists(GameBinary())) {
         state.SkipWithError(("no game binary at " + GameBinary().string()).c_str());
         return false;
@@ -199,38 +203,49 @@ double BlockRmse(const eng::RgbaImage& full, const eng::RgbaImage& small) {
     return std::sqrt(sum / (3.0 * small.width * small.height));
 }
 
-void BM_SmallWindowRmse(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("no display: run under xvfb-run");
-        return;
+// A session of this process on the data of `dir`, started, drawing into a window of its own.
+struct WindowedSession {
+    app::GameSession session;
+    std::unique_ptr<eng::Renderer> window;
+    std::string error;
+
+    WindowedSession(const fs::path& dir, int width, int height) : session(Options(dir)) {
+        eng::RendererOptions wo;
+        wo.kind = eng::RendererKind::Window;
+        wo.windowWidth = width;
+        wo.windowHeight = height;
+        window = eng::CreateRenderer(wo, error);
+        if (window && !session.Start()) window.reset();
+        if (window) session.SetWindow(window.get());
     }
-    const fs::path dir = Folder("rmse");
-    for (auto _ : state) {
+    static app::SessionOptions Options(const fs::path& dir) {
         app::SessionOptions so;
         so.dataDir = dir / "data";
         so.seed = 1;
         so.timeUrl = "";
-        app::GameSession session(so);
-        eng::RendererOptions wo;
-        wo.kind = eng::RendererKind::Window;
-        wo.windowWidth = 360;
-        wo.windowHeight = 640;
+        return so;
+    }
+};
+
+void BM_SmallWindowRmse(benchmark::State& state) {
+    if (!HaveDisplay(state)) return;
+    const fs::path dir = Folder("rmse");
+    for (auto _ : state) {
+        WindowedSession w(dir, 360, 640);
         eng::RendererOptions oo;
         oo.kind = eng::RendererKind::Offscreen;
-        std::string error;
-        auto window = eng::CreateRenderer(wo, error);
-        auto canvas = window ? eng::CreateRenderer(oo, error) : nullptr;
-        if (!canvas || !session.Start()) {
-            state.SkipWithError(("no window: " + error).c_str());
+        auto canvas = w.window ? eng::CreateRenderer(oo, w.error) : nullptr;
+        if (!canvas) {
+            state.SkipWithError(("no window: " + w.error).c_str());
             return;
         }
-        session.SetWindow(window.get());
-        for (int i = 0; i < 60; ++i) session.Frame(eng::kHeadlessFrameUs);
+        for (int i = 0; i < 60; ++i) w.session.Frame(eng::kHeadlessFrameUs);
         const std::string small = (dir / "window-360x640.png").string(), full = (dir / "canvas.png").string();
-        window->SaveScreenshot(small);
-        session.engine().Draw(*canvas);
+        w.window->SaveScreenshot(small);
+        w.session.engine().Draw(*canvas);
         canvas->SaveScreenshot(full);
         eng::RgbaImage a, b;
+        std::string error;
         if (!eng::LoadPng(full, a, error) || !eng::LoadPng(small, b, error) || b.width != 360 || b.height != 640) {
             state.SkipWithError(("no pictures to compare: " + error).c_str());
             return;
@@ -242,27 +257,15 @@ void BM_SmallWindowRmse(benchmark::State& state) {
 // The hub as the game's own loop runs it rather than a journey's frames: the prepared slot
 // entered by clicks in a window of this process, then left alone.
 void BM_WindowHubLoop(benchmark::State& state) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("no display: run under xvfb-run");
-        return;
-    }
+    if (!HaveDisplay(state)) return;
     const fs::path dir = PreparedFolder("hubloop");
     for (auto _ : state) {
-        app::SessionOptions so;
-        so.dataDir = dir / "data";
-        so.seed = 1;
-        so.timeUrl = "";
-        app::GameSession session(so);
-        eng::RendererOptions wo;
-        wo.kind = eng::RendererKind::Window;
-        std::string error;
-        auto window = eng::CreateRenderer(wo, error);
-        if (!window || !session.Start()) {
-            state.SkipWithError(("no window: " + error).c_str());
+        WindowedSession w(dir, 540, 960);
+        if (!w.window) {
+            state.SkipWithError(("no window: " + w.error).c_str());
             return;
         }
-        session.SetWindow(window.get());
-        app::Harness h(session);
+        app::Harness h(w.session);
         h.Frame();
         app::Harness::Outcome entered = h.Click(kSlot1);
         h.Advance(3);
@@ -273,7 +276,7 @@ void BM_WindowHubLoop(benchmark::State& state) {
             return;
         }
         const auto run = [&](double seconds) {
-            session.RunWindow(session.engine().clock().FrameTimeUs() + eng::SecondsToMicros(seconds));
+            w.session.RunWindow(w.session.engine().clock().FrameTimeUs() + eng::SecondsToMicros(seconds));
         };
         run(kSettleSeconds);
         const long long t0 = CpuTicks(getpid());

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 
 #include "engine/Font.h"
 #include "engine/Png.h"
@@ -197,31 +198,43 @@ protected:
         if ((!x || !*x) && (!w || !*w)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     }
     void TearDown() override { SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr); }
+
+    // A window of that size, with whatever the window system sent at its start drained.
+    std::unique_ptr<eng::Renderer> Open(int width, int height) {
+        eng::RendererOptions opts;
+        opts.kind = eng::RendererKind::Window;
+        opts.windowWidth = width;
+        opts.windowHeight = height;
+        std::string error;
+        auto r = eng::CreateRenderer(opts, error);
+        EXPECT_TRUE(r) << error;
+        std::vector<eng::InputEvent> drained;
+        if (r) r->PollInput(drained);
+        for (Uint32 id = 1; id < 64 && !window_; ++id) window_ = SDL_GetWindowFromID(id);
+        EXPECT_TRUE(window_);
+        return window_ ? std::move(r) : nullptr;
+    }
+    // A left press at window pixel (x, y), queued as the window system would send it.
+    void Press(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.windowID = SDL_GetWindowID(window_);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = SDL_PRESSED;
+        e.button.x = x;
+        e.button.y = y;
+        SDL_PushEvent(&e);
+    }
+
+    SDL_Window* window_ = nullptr;
 };
 
 TEST_F(PlatformWindow, LetterboxesTheCanvasAndMapsPointerEvents) {
-    eng::RendererOptions opts;
-    opts.kind = eng::RendererKind::Window;
-    opts.windowWidth = 540;
-    opts.windowHeight = 960;
+    auto r = Open(540, 960);
+    ASSERT_TRUE(r);
     std::string error;
-    auto r = eng::CreateRenderer(opts, error);
-    ASSERT_TRUE(r) << error;
-
     std::vector<eng::InputEvent> events;
-    r->PollInput(events);  // drain whatever the window system sent at start
-    events.clear();
-    SDL_Window* window = nullptr;
-    for (Uint32 id = 1; id < 64 && !window; ++id) window = SDL_GetWindowFromID(id);
-    ASSERT_TRUE(window);
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.windowID = SDL_GetWindowID(window);
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = SDL_PRESSED;
-    e.button.x = 270;  // window pixels: the middle of a half-size window
-    e.button.y = 480;
-    SDL_PushEvent(&e);
+    Press(270, 480);  // window pixels: the middle of a half-size window
     SDL_Event q{};
     q.type = SDL_QUIT;
     SDL_PushEvent(&q);
@@ -260,7 +273,7 @@ TEST_F(PlatformWindow, LetterboxesTheCanvasAndMapsPointerEvents) {
     ASSERT_TRUE(r->SaveScreenshot(png));
     ASSERT_TRUE(eng::LoadPng(png, img, error)) << error;
     EXPECT_EQ(img.At(465, 865), kWhite);
-    const SDL_Surface* shown = SDL_GetWindowSurface(window);
+    const SDL_Surface* shown = SDL_GetWindowSurface(window_);
     ASSERT_TRUE(shown);
     int differ = 0;
     for (int y = 0; y < shown->h; ++y)
@@ -278,29 +291,11 @@ TEST_F(PlatformWindow, LetterboxesTheCanvasAndMapsPointerEvents) {
 // A wide window shows the canvas between bars: 900x600 holds it at 338x600 from x = 281, and the
 // pointer maps through that box; the screenshot keeps the bars black.
 TEST_F(PlatformWindow, AWideWindowPutsTheCanvasBetweenBars) {
-    eng::RendererOptions opts;
-    opts.kind = eng::RendererKind::Window;
-    opts.windowWidth = 900;
-    opts.windowHeight = 600;
-    std::string error;
-    auto r = eng::CreateRenderer(opts, error);
-    ASSERT_TRUE(r) << error;
+    auto r = Open(900, 600);
+    ASSERT_TRUE(r);
+    Press(281, 0);
+    Press(450, 300);
     std::vector<eng::InputEvent> events;
-    r->PollInput(events);
-    events.clear();
-    SDL_Window* window = nullptr;
-    for (Uint32 id = 1; id < 64 && !window; ++id) window = SDL_GetWindowFromID(id);
-    ASSERT_TRUE(window);
-    for (auto [x, y] : {std::pair{281, 0}, {450, 300}}) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEBUTTONDOWN;
-        e.button.windowID = SDL_GetWindowID(window);
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = SDL_PRESSED;
-        e.button.x = x;
-        e.button.y = y;
-        SDL_PushEvent(&e);
-    }
     r->PollInput(events);
     ASSERT_EQ(events.size(), 2u);
     EXPECT_NEAR(events[0].x, 0.0f, 0.01f);
@@ -313,6 +308,7 @@ TEST_F(PlatformWindow, AWideWindowPutsTheCanvasBetweenBars) {
     const std::string png = (testutil::FreshDir("window-wide") / "wide.png").string();
     ASSERT_TRUE(r->SaveScreenshot(png));
     eng::RgbaImage img;
+    std::string error;
     ASSERT_TRUE(eng::LoadPng(png, img, error)) << error;
     ASSERT_EQ(img.width, 900);
     EXPECT_EQ(img.At(280, 300), (eng::Color{0, 0, 0, 255}));
