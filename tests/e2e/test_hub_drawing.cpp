@@ -1,5 +1,6 @@
-// Every bar of the hub and its screens that the player cannot drag shows no handle: a handle
-// promises a drag that does nothing, and it sits over the bar's label.
+// How the hub of a new slot is drawn: every bar that the player cannot drag shows no handle (a
+// handle promises a drag that does nothing, and it sits over the bar's label), and the clock
+// corner lies under the dimmer of every form.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,11 +27,16 @@ void CollectHandled(const eng::Node& n, const std::string& path, std::vector<std
     for (const auto& c : n.children()) CollectHandled(*c, path + "/" + c->name(), out);
 }
 
-class ShowOnlyBars : public e2e::SessionTest {};
+class HubDrawing : public e2e::SessionTest {
+protected:
+    void SetUp() override {
+        SessionTest::SetUp();
+        h_ = std::make_unique<app::Harness>(e2e::GameOptions(e2e::FreshDir("hub-drawing"), 1));
+        ASSERT_TRUE(e2e::EnterSlot1(*h_));
+    }
+};
 
-TEST_F(ShowOnlyBars, NoBarOfTheHubOrItsScreensThatCannotBeDraggedShowsAHandle) {
-    h_ = std::make_unique<app::Harness>(e2e::GameOptions(e2e::FreshDir("show-only-bars"), 1));
-    ASSERT_TRUE(e2e::EnterSlot1(*h_));
+TEST_F(HubDrawing, NoBarOfTheHubOrItsScreensThatCannotBeDraggedShowsAHandle) {
     std::vector<std::string> handled;
     for (eng::Node* root : h_->engine().DrawRoots()) CollectHandled(*root, root->name(), handled);
     // Rows of lists (the spirit list's bars among them) are copied from their templates.
@@ -39,6 +45,21 @@ TEST_F(ShowOnlyBars, NoBarOfTheHubOrItsScreensThatCannotBeDraggedShowsAHandle) {
     std::string all;
     for (const auto& p : handled) all += "\n" + p;
     EXPECT_TRUE(handled.empty()) << all;
+}
+
+TEST_F(HubDrawing, TheClockCornerIsDrawnUnderEveryFormsDimmer) {
+    const eng::Node* canvas = h_->Find("Canvas");
+    ASSERT_TRUE(canvas);
+    int clock = -1;
+    std::string formsUnderClock;
+    for (int i = 0; i < canvas->ChildCount(); ++i) {
+        const eng::Node& n = *canvas->GetChild(i);
+        if (n.name() == "Panel_main_OtherMsg") clock = i;
+        // A form's root is its dimmer: it fills the canvas and takes the presses under the form.
+        else if (n.blocksPointer && clock < 0) formsUnderClock += " " + n.name();
+    }
+    ASSERT_GE(clock, 0);
+    EXPECT_EQ(formsUnderClock, "");
 }
 
 }  // namespace
