@@ -31,8 +31,7 @@ class HubDrawing : public e2e::SessionTest {
 protected:
     void SetUp() override {
         SessionTest::SetUp();
-        h_ = std::make_unique<app::Harness>(e2e::GameOptions(e2e::FreshDir("hub-drawing"), 1));
-        ASSERT_TRUE(e2e::EnterSlot1(*h_));
+        EnterNewSlot1("hub-drawing", 1);
     }
 };
 
