@@ -84,6 +84,11 @@ Harness::Outcome Harness::Scroll(std::string_view path, int notches) {
     const eng::Node* list = top;
     while (list && !list->GetComponent<eng::ScrollRect>()) list = list->parent();
     if (!list) return {false, "nothing scrolls there"};
+    const auto* view = list->GetComponent<eng::ScrollRect>();
+    const eng::Vec2 room = view->MaxOffset();
+    if ((view->vertical ? room.y : room.x) <= 0.f) {
+        return {false, list->Path() + " does not move: its content fits it (or is not laid out before the next frame)"};
+    }
     // A notch toward the end is a wheel turn toward the player.
     engine().uiInput().Wheel(roots, at, -static_cast<float>(notches));
     return {};
