@@ -100,7 +100,8 @@ const char* HelpText() {
            "  --seed N           seed of the game's random stream, so a run can be repeated\n"
            "  --seconds S        run S seconds of game time, then exit\n"
            "  --screenshot FILE  write the last frame as a PNG when the game exits\n"
-           "  --play FILE        run the commands of FILE (click, wait, until, expect, scene, shot, dump)\n"
+           "  --play FILE        run the commands of FILE (click, wait, until, expect, scene, shot,\n"
+           "                     dump, absent, scroll)\n"
            "  --font FILE        draw text with this font instead of the system's CJK font\n"
            "  --time-url URL     ask URL for the network time (empty: never ask)\n"
            "  --help             show this text\n";

@@ -1,5 +1,4 @@
-// The game's scenes by name. A scene whose screens are not built yet shows a placeholder;
-// a real scene replaces its entry in the table of GameScenes.cpp.
+// The game's scenes by name; GameScenes.cpp holds the table of their builders.
 #pragma once
 
 #include <string>

@@ -5,6 +5,8 @@
 #include "engine/Pointer.h"
 #include "engine/Selectable.h"
 #include "engine/Text.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiInput.h"
 
 namespace app {
 
@@ -62,6 +64,33 @@ Harness::Outcome Harness::Click(std::string_view path) {
         return {false, hit.node ? "it is covered by " + hit.node->Path() : "it is clipped out of sight"};
     }
     engine().pointer().Click(roots, x, y);
+    return {};
+}
+
+Harness::Outcome Harness::Scroll(std::string_view path, int notches) {
+    eng::Node* n = Find(path);
+    if (!n) return {false, "no node at " + std::string(path)};
+    std::string why;
+    if (!IsShown(*n, &why)) return {false, why};
+    // The middle of what of the node lies on the screen: a long list runs past its bottom.
+    const eng::RectF r = n->WorldRect().Intersect({0.f, 0.f, static_cast<float>(eng::kCanvasWidth), static_cast<float>(eng::kCanvasHeight)});
+    if (r.w <= 0 || r.h <= 0) return {false, "it is outside the screen"};
+    const eng::Vec2 at{r.x + r.w / 2.f, r.y + r.h / 2.f};
+    const auto roots = engine().DrawRoots();
+    eng::Node* top = eng::UiInput::TopMostAt(roots, at);
+    if (top != n && !(top && top->IsChildOf(*n))) {
+        return {false, top ? "it is covered by " + top->Path() : "it is clipped out of sight"};
+    }
+    const eng::Node* list = top;
+    while (list && !list->GetComponent<eng::ScrollRect>()) list = list->parent();
+    if (!list) return {false, "nothing scrolls there"};
+    const auto* view = list->GetComponent<eng::ScrollRect>();
+    const eng::Vec2 room = view->MaxOffset();
+    if ((view->vertical ? room.y : room.x) <= 0.f) {
+        return {false, list->Path() + " does not move: its content fits it (or is not laid out before the next frame)"};
+    }
+    // A notch toward the end is a wheel turn toward the player.
+    engine().uiInput().Wheel(roots, at, -static_cast<float>(notches));
     return {};
 }
 

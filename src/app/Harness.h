@@ -42,6 +42,10 @@ public:
     // Clicks the middle of the node, as a player would: fails when the node is missing, hidden,
     // takes no clicks, or another pointer target lies over that point.
     Outcome Click(std::string_view path);
+    // Turns the mouse wheel over the node, `notches` steps toward the end of the list it lies
+    // in (negative: toward its start); fails as a click does, when nothing scrolls there, or
+    // when the list there fits its view and cannot move.
+    Outcome Scroll(std::string_view path, int notches);
     // The texts of the shown Text widgets at and under the node, one per line ("" when missing).
     std::string Texts(std::string_view path) const;
     // The node's widget values as the dump shows them ("" when missing).

@@ -97,6 +97,16 @@ std::string ParseArgs(PlayCommand& c, std::string_view rest) {
             if (c.text.empty()) return "missing TEXT or MAXSECONDS";
             return seconds(max, "MAXSECONDS");
         }
+        case Op::Scroll: {
+            if (!TakePath(rest, false, c.target)) return unterminated;
+            const std::string_view n = TakeWord(rest);
+            if (c.target.empty()) return "missing PATH";
+            if (n.empty()) return "missing N";
+            if (!rest.empty()) return "unexpected \"" + std::string(rest) + "\"";
+            const auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), c.notches);
+            if (ec != std::errc() || p != n.data() + n.size()) return "N must be a whole number of notches, got \"" + std::string(n) + "\"";
+            return {};
+        }
         case Op::Scene: {
             c.target = std::string(TakeWord(rest));
             const std::string_view max = TakeWord(rest);
@@ -113,6 +123,7 @@ const std::map<std::string_view, PlayCommand::Op>& Ops() {
     static const std::map<std::string_view, Op> ops = {
         {"click", Op::Click}, {"wait", Op::Wait},   {"until", Op::Until}, {"expect", Op::Expect},
         {"scene", Op::Scene}, {"shot", Op::Shot},   {"dump", Op::Dump},   {"absent", Op::Absent},
+        {"scroll", Op::Scroll},
     };
     return ops;
 }
@@ -204,6 +215,7 @@ Harness::Outcome RunOne(Harness& h, const PlayCommand& c, std::ostream& out) {
             return {false, "the running scene is \"" + h.SceneName() + "\" after " + Seconds(c.seconds) + " s"};
         }
         case Op::Shot: return h.Screenshot(c.target);
+        case Op::Scroll: return h.Scroll(c.target, c.notches);
         case Op::Absent: {
             const eng::Node* n = h.Find(c.target);
             if (n && Harness::IsShown(*n, nullptr)) return {false, "shown: " + Shorten(h.Texts(c.target))};

@@ -7,9 +7,11 @@
 //   shot FILE                    write a screenshot
 //   dump PATH                    print the subtree: names, active flags, texts and values
 //   absent PATH                  the node is missing or hidden now
+//   scroll PATH N                turn the wheel over the node N notches toward the end of its
+//                                list (negative: toward its start)
 // TEXT is the rest of the line (for until: up to the last word), so it may hold spaces. A PATH
 // (or FILE) is the rest of the line for click, dump, shot and absent, and the first word for
-// until and expect; in every command it may be written in double quotes to hold spaces.
+// until, expect and scroll; in every command it may be written in double quotes to hold spaces.
 #pragma once
 
 #include <iosfwd>
@@ -22,12 +24,13 @@ namespace app {
 class Harness;
 
 struct PlayCommand {
-    enum class Op { Click, Wait, Until, Expect, Scene, Shot, Dump, Absent };
+    enum class Op { Click, Wait, Until, Expect, Scene, Shot, Dump, Absent, Scroll };
     Op op = Op::Wait;
     int line = 0;
     std::string target;  // PATH, NAME or FILE
     std::string text;
     double seconds = 0;
+    int notches = 0;
 };
 
 struct PlayScript {

@@ -158,6 +158,8 @@ protected:
 private:
     void BindCommands(eng::Node& content);
     void ShowBannerThen(const std::string& text, std::function<void()> then);
+    // Hides the retreat question, the scroll picker and its item detail when the fight ends.
+    void CloseCommandDialogs();
     void JieSuanLiLian(bool lost);
     void JieSuanTanSuo(bool lost, const List<Ref<FireModel>>& living_wo);
 };

@@ -82,11 +82,19 @@ void Panel_fire::CheckAndOpenZhanDouJieSuanForm() {
     AudioManager::PlayYinXiao(AudioManager::YinXiao::翻书, false);
     isFire = false;
     isJieSuan = true;
+    CloseCommandDialogs();
     if (isLiLian) {
         JieSuanLiLian(!e->empty());
     } else {
         JieSuanTanSuo(!e->empty(), o);
     }
+}
+
+void Panel_fire::CloseCommandDialogs() {
+    // The fight goes on under these dialogs; once it is decided their buttons can do nothing,
+    // and the result banner is not to be drawn across them.
+    for (const char* name : {"Panel_sureForm", "Panel_GoodsSelect_one", "Panel_Goods"})
+        if (eng::Node* form = FindForm(name)) form->SetActive(false);
 }
 
 void Panel_fire::JieSuanLiLian(bool lost) {

@@ -46,17 +46,16 @@ eng::Node& BaseFormBehaviour::CreateGameObj_fromPool(std::string_view path, eng:
     return row;
 }
 
+eng::Node* BaseFormBehaviour::FindForm(std::string_view formName) const {
+    if (const eng::Node* parent = node().parent()) return ChildNamed(parent->children(), formName);
+    // A screen at the top of its scene has the other top-level nodes for siblings.
+    eng::Engine& e = eng::Engine::Current();
+    eng::Node* form = e.ActiveScene().FindRoot(formName);
+    return form ? form : e.PersistentScene().FindRoot(formName);
+}
+
 eng::Node* BaseFormBehaviour::OpenAndGetForm(std::string_view formName) {
-    const eng::Node& self = node();
-    eng::Node* form = nullptr;
-    if (const eng::Node* parent = self.parent()) {
-        form = ChildNamed(parent->children(), formName);
-    } else {
-        // A screen at the top of its scene has the other top-level nodes for siblings.
-        eng::Engine& e = eng::Engine::Current();
-        form = e.ActiveScene().FindRoot(formName);
-        if (!form) form = e.PersistentScene().FindRoot(formName);
-    }
+    eng::Node* form = FindForm(formName);
     if (form) form->SetActive(true);
     return form;
 }

@@ -25,6 +25,8 @@ public:
     // Shows the sibling screen of that name and returns it; null (and nothing shown) when
     // there is none.
     eng::Node* OpenAndGetForm(std::string_view formName);
+    // The sibling screen of that name as it is, shown or hidden; null when there is none.
+    eng::Node* FindForm(std::string_view formName) const;
     // Shows the sibling screen of that name and returns its component T. A missing sibling, or
     // one without T, throws: every screen a scene opens is placed in that scene.
     template <class T>

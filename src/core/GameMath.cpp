@@ -28,11 +28,13 @@ int DivTrunc(int a, int b) {
     return a / b;
 }
 
-std::string FormatG7(double v) {
+std::string FormatG7(double v) { return FormatG(v, 7); }
+
+std::string FormatG(double v, int significant) {
     if (std::isnan(v)) return "NaN";
     if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 7);
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, significant);
     std::string s(buf, res.ptr);
     // to_chars writes "1e+07"; the game's texts use an upper-case exponent with two digits.
     const auto e = s.find('e');

@@ -18,4 +18,8 @@ int DivTrunc(int a, int b);
 // decimal point: 36.4, 120, 2.5, 3.333333, 1E+07 for large values.
 std::string FormatG7(double v);
 
+// The same with the given number of significant digits; six show a float that a sum or a
+// product left one unit off (0.8000001) as the value it stands for (0.8).
+std::string FormatG(double v, int significant);
+
 }  // namespace GameMath

@@ -28,10 +28,7 @@ eng::Node& TextActionDialog(eng::Node& canvas, const std::string& name, const Te
 }
 
 eng::Node& Bar(eng::Node& parent, float x, float y, float w, float h) {
-    eng::Node& bar = uikit::SliderNode(parent, "comSlider_onlyshow", x, y, w, h);
-    if (auto* s = bar.GetComponent<eng::Slider>()) s->interactable = false;
-    // Nothing is dragged here, and a handle would sit on the label.
-    if (eng::Node* handle = bar.Find("Handle Slide Area")) handle->SetActive(false);
+    eng::Node& bar = uikit::ShowOnlySliderNode(parent, "comSlider_onlyshow", x, y, w, h);
     uikit::Label(bar, "comText", 0.f, 0.f, w, h, "", 32);
     return bar;
 }

@@ -5,6 +5,9 @@
 
 namespace {
 
+// Just below the training screen's title, so the title behind the dialog stays whole.
+constexpr float kTop = 110.f;
+
 // One reward or one skill: its label and, on the right, the button that takes or removes it.
 void BuildJiangLiRow(eng::Node& root) {
     uikit::RowFrame(root, 440.f, 96.f, false);
@@ -21,7 +24,7 @@ eng::Node& Heading(eng::Node& parent, const std::string& name, float x, float y,
 eng::Node& BuildPanel_GetJiangLi(eng::Node& canvas) {
     uikit::RegisterRow(Panel_GetJiangLi::kRowPrefab, BuildJiangLiRow);
     // No close button: the dialog is left only through its confirm button.
-    eng::Node& c = lilian::DialogFrame(canvas, "Panel_GetJiangLi", 30.f, 80.f, 1020.f, 1760.f, "战斗奖励");
+    eng::Node& c = lilian::DialogFrame(canvas, "Panel_GetJiangLi", 30.f, kTop, 1020.f, 1760.f, "战斗奖励");
     uikit::Label(c, "comText", 40.f, 110.f, 940.f, 60.f, "", 36, eng::TextAnchor::MiddleLeft);
     uikit::Label(c, "showCurrMoney", 40.f, 175.f, 940.f, 60.f, "", 36, eng::TextAnchor::MiddleLeft);
     Heading(c, "showJiangLi", 40.f, 245.f, 940.f, "选择一项奖励：");

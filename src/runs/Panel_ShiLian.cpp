@@ -8,6 +8,7 @@
 #include "content/GuaiWuManager.h"
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
+#include "core/GameMath.h"
 #include "core/MyTool.h"
 #include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
@@ -45,7 +46,8 @@ FireModel::LiLianModel& LiLian() {
     return r && r->CurrLiLianModel ? *r->CurrLiLianModel : none;
 }
 
-std::string G7(float v) { return MyTool::FormatG7(static_cast<double>(v)); }
+// The parameters are computed in single precision; six digits show them as the player set them.
+std::string Shown(float v) { return GameMath::FormatG(static_cast<double>(v), 6); }
 
 void ShowBar(eng::Slider& s, eng::Text& label, int value, int max, const std::string& text) {
     s.SetMaxValue(static_cast<float>(max));
@@ -185,13 +187,13 @@ std::string Panel_ShiLian::TabText() const {
         std::string s = "<color=#6C6C6C>基础信息：";
         s += line("金币", std::to_string(m.CurrLiLianBi));
         s += line("经验", std::to_string(m.CurrJingYan));
-        s += line("经验获得倍率", G7(m.CurrJingYanBeiLv));
+        s += line("经验获得倍率", Shown(m.CurrJingYanBeiLv));
         s += line("随从类型", m.CurrType);
-        s += line("模型加成比率", G7(m.CurrShuXingJiaCheng));
+        s += line("模型加成比率", Shown(m.CurrShuXingJiaCheng));
         s += line("容量", std::to_string(m.CurrRongLiang));
-        s += line("战后恢复倍率", G7(m.CurrZhangHouHuiFu));
-        s += line("购买技能倍率", G7(m.CurrGouMaiZheKou));
-        s += line("战后金币倍率", G7(m.CurrZhanHouLiLianBiBeiLv));
+        s += line("战后恢复倍率", Shown(m.CurrZhangHouHuiFu));
+        s += line("购买技能倍率", Shown(m.CurrGouMaiZheKou));
+        s += line("战后金币倍率", Shown(m.CurrZhanHouLiLianBiBeiLv));
         s += "\n累计属性：";
         if (m.Dic_JiangLi)
             for (const auto& [key, amount] : *m.Dic_JiangLi)

@@ -37,13 +37,8 @@ void BuildGoodsRow(eng::Node& root) {
 // One bar of the player box: its name, the bar, and the "current / max" caption right of it.
 void BuildBar(eng::Node& box, const char* name, const char* caption, float y) {
     uikit::Label(box, std::string(name) + "_name", 20.f, y, 110.f, 80.f, caption, 36, eng::TextAnchor::MiddleLeft);
-    eng::Node& bar = uikit::SliderNode(box, name, 140.f, y + 10.f, 330.f, 60.f);
-    if (auto* s = bar.GetComponent<eng::Slider>()) {
-        s->SetMaxValue(100.f);
-        s->interactable = false;
-    }
-    // The bars only show values: no handle to drag, and none over the caption at 100 %.
-    if (eng::Node* handle = bar.Find("Handle Slide Area")) handle->SetActive(false);
+    eng::Node& bar = uikit::ShowOnlySliderNode(box, name, 140.f, y + 10.f, 330.f, 60.f);
+    bar.GetComponent<eng::Slider>()->SetMaxValue(100.f);
     uikit::Label(bar, "comText", 345.f, -10.f, 200.f, 80.f, "", 32, eng::TextAnchor::MiddleLeft);
 }
 

@@ -15,6 +15,7 @@
 #include "progression/UserManager.h"
 #include "progression/WorkManager.h"
 #include "runs/MapManager.h"
+#include "runs/RunRecord.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ Ref<FireModel::TanSuoModel> TanSuoLaunch::CreateTanSuoModel(const Ref<Map::TanSu
         refusal = "没有选中任何目标";
         return nullptr;
     }
-    auto run = New<FireModel::TanSuoModel>();
+    auto run = runs::NewEmptyRunRecord();
     run->CurrNengLiNameList = GetNengLiNameList();
     Ref<GuaiWu> player;
     run->CurrFireModelObj = PlayerCombatant(run->CurrNengLiNameList, player);
@@ -174,12 +175,6 @@ Ref<FireModel::TanSuoModel> TanSuoLaunch::CreateTanSuoModel(const Ref<Map::TanSu
         refusal = kWeiKaiFang;
         return nullptr;
     }
-    run->CurrGoodsList = NewList<Ref<Goods>>();
-    run->CurrBuJianList = NewList<Ref<BuJian>>();
-    run->CurrBuffList = NewList<Ref<FireModel::FireBuffModel>>();
-    run->CurrXiaoXiList = NewList<Str>();
-    run->CurrShangHaiTongJiModelList = NewList<Ref<FireModel::ShangHaiTongJiModel>>();
-    run->CurrKeShouFuGuaiWuList = NewList<Ref<GuaiWu>>();
     run->CurrWorkJiShaList = KillCounters();
     run->ZhuXianWorkGoodsList = MissingMainLineItems(shownMap);
     run->CurrTanSuoObj_Save = MyTool::CloneObj(currTanSuo);

@@ -11,8 +11,9 @@ eng::Node& BuildPanel_ChuanSong(eng::Node& canvas) {
                                            "传送卷轴", {.w = 700.f});
     eng::Node& root = uikit::FormRoot(content);
     uikit::ScrollList(content, "Scroll View", 40.f, 120.f, 820.f, 1040.f);
-    uikit::Label(content, "showMsg", 40.f, 1190.f, 500.f, 160.f, "", 36, eng::TextAnchor::MiddleLeft);
-    uikit::ButtonNode(content, "comButton", 580.f, 1215.f, 280.f, 110.f, "飞 行", 44);
+    // Wide enough for "如果装备了翅膀，就可以飞过去" on one line.
+    uikit::Label(content, "showMsg", 40.f, 1190.f, 540.f, 160.f, "", 36, eng::TextAnchor::MiddleLeft);
+    uikit::ButtonNode(content, "comButton", 600.f, 1215.f, 260.f, 110.f, "飞 行", 44);
     uikit::FormClose(root, 890.f, 276.f, true);
 
     return uikit::HiddenWith<Panel_ChuanSong>(root);

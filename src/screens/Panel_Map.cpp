@@ -6,6 +6,7 @@
 #include "engine/Button.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "engine/ui/ScrollRect.h"
 #include "runs/MapManager.h"
 #include "screens/HelpPages.h"
 #include "screens/Panel_moveHub.h"
@@ -92,6 +93,8 @@ void Panel_Map::ShowBox(const std::string& title, const std::string& text) {
         if (eng::Node* n = self.get()) n->SetActive(false);
     });
     uifind::Need<comScrollText>(*box, "comScrollText").setCurrTextShow(text);
+    // The box is shared by every map and page; each opens at its top, not where the last was left.
+    uifind::Need<eng::ScrollRect>(*box, "comScrollText").ScrollTo({0.f, 0.f});
 }
 
 void Panel_Map::loadMsg(const std::string& mapName) { ShowBox(mapName, GetMapMsgText(mapName)); }

@@ -16,11 +16,10 @@ namespace {
 
 // The load bar shows a percentage; the player reads it, never drags it.
 void BuildLoadBar(eng::Node& content) {
-    eng::Node& bar = uikit::SliderNode(content, "comSlider_fuhe", 40.f, 870.f, 640.f, 60.f);
+    eng::Node& bar = uikit::ShowOnlySliderNode(content, "comSlider_fuhe", 40.f, 870.f, 640.f, 60.f);
     auto* slider = bar.GetComponent<eng::Slider>();
     slider->SetMinValue(0.f);
     slider->SetMaxValue(100.f);
-    slider->interactable = false;
     uikit::Label(bar, "comText", 660.f, -5.f, 260.f, 70.f, "", 36, eng::TextAnchor::MiddleLeft);
 }
 

@@ -12,8 +12,7 @@ constexpr float kRowWidth = 920.f;
 
 // A show-only bar with its "value / max" label on top.
 void Bar(eng::Node& parent, float x, float y, float w, float h) {
-    eng::Node& bar = uikit::SliderNode(parent, "comSlider_onlyshow", x, y, w, h);
-    if (auto* s = bar.GetComponent<eng::Slider>()) s->interactable = false;
+    eng::Node& bar = uikit::ShowOnlySliderNode(parent, "comSlider_onlyshow", x, y, w, h);
     uikit::Label(bar, "comText", 0.f, 0.f, w, h, "", 30);
 }
 

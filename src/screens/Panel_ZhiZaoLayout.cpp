@@ -19,10 +19,8 @@ void BuildJinDu(eng::Node& content) {
     bar.blocksPointer = true;
     uikit::Panel(bar, "Image_bg", 90.f, 660.f, 820.f, 360.f);
     uikit::Label(bar, "comText", 130.f, 700.f, 740.f, 90.f, "", 40);
-    eng::Node& slider = uikit::SliderNode(bar, "comSlider_onlyshow", 130.f, 830.f, 740.f, 70.f);
-    auto& s = *slider.GetComponent<eng::Slider>();
-    s.interactable = false;
-    s.SetMaxValue(static_cast<float>(Panel_ZhiZao_JinDu::kFull));
+    eng::Node& slider = uikit::ShowOnlySliderNode(bar, "comSlider_onlyshow", 130.f, 830.f, 740.f, 70.f);
+    slider.GetComponent<eng::Slider>()->SetMaxValue(static_cast<float>(Panel_ZhiZao_JinDu::kFull));
     uikit::ButtonNode(bar, "Image_close", 810.f, 676.f, 80.f, 80.f, "×", 52);
     bar.AddComponent<Panel_ZhiZao_JinDu>();
     bar.SetActive(false);
@@ -34,7 +32,8 @@ eng::Node& BuildPanel_ZhiZao(eng::Node& canvas) {
     RegisterOne_obj_prefab();
 
     eng::Node& content = BuildWideForm(canvas, "Panel_ZhiZao", "制造", 100.f, 1720.f, 46);
-    BuildcomButtonGroup(content, "comButtonGroup", 40.f, 115.f, 920.f, 90.f, {"装备", "战斗卷轴", "药品", "传送卷轴", "其它"});
+    // Five tabs share the row: a smaller caption leaves the four-character ones a margin.
+    BuildcomButtonGroup(content, "comButtonGroup", 40.f, 115.f, 920.f, 90.f, {"装备", "战斗卷轴", "药品", "传送卷轴", "其它"}, 32);
     uikit::ScrollList(content, "Scroll View", 50.f, 225.f, 900.f, 760.f);
     uikit::ScrollText(content, "comScrollText", 50.f, 1005.f, 900.f, 520.f, 36);
     uikit::ButtonNode(content, "comButton1", 120.f, 1565.f, 340.f, 110.f, "制 造", 44);

@@ -37,13 +37,10 @@ void RegisterRows() {
 // A bar from 0 to 100 that the player reads and never drags, its label over it.
 void Bar(eng::Node& parent, const char* name, float x, float y, const char* caption) {
     uikit::Label(parent, (std::string(name) + "_caption").c_str(), x, y, 110.f, 70.f, caption, 36);
-    eng::Node& bar = uikit::SliderNode(parent, name, x + 120.f, y + 5.f, 420.f, 60.f);
+    eng::Node& bar = uikit::ShowOnlySliderNode(parent, name, x + 120.f, y + 5.f, 420.f, 60.f);
     auto* s = bar.GetComponent<eng::Slider>();
     s->SetMinValue(0.f);
     s->SetMaxValue(100.f);
-    s->interactable = false;
-    // A bar that is only read has no handle to cover its label.
-    bar.Find("Handle Slide Area")->SetActive(false);
     uikit::Label(bar, "comText", 0.f, 0.f, 420.f, 60.f, "", 32);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "engine/ui/ScrollRect.h"
 #include "runs/MapManager.h"
 #include "screens/Panel_main.h"
 #include "screens/Panel_mainRows.h"
@@ -85,7 +86,12 @@ std::string Panel_main::GetQuYuShowText(const Map::QuYu& quYu) {
 void Panel_main::LoadMapAndQuYuList() {
     const Ref<User>& user = CunDangManager::currUserObj;
     currMap = user ? MapManager::GetMapByName(user->UCurrMap) : nullptr;
-    text_showTitle->text = currMap ? currMap->MName.str() : std::string();
+    const std::string shownMap = currMap ? currMap->MName.str() : std::string();
+    // Another map's regions start at the top of the list, not where the last map's were left.
+    if (shownMap != text_showTitle->text) {
+        if (auto* view = tran_content_quyu->parent()->parent()->GetComponent<eng::ScrollRect>()) view->ScrollTo({0.f, 0.f});
+    }
+    text_showTitle->text = shownMap;
     currTanSuo = nullptr;
     currQuYu = nullptr;
     XiaoHuiAllChildObj_fromPool(*tran_content_quyu);

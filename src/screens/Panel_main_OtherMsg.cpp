@@ -38,13 +38,10 @@ eng::Node& BuildPanel_main_OtherMsg(eng::Node& canvas) {
     eng::Node& content = uikit::Fill(inner, "Image_content");
     eng::Node& time = uikit::Label(content, "showTime", 0.f, 0.f, 180.f, 70.f, "", 44);
     time.GetComponent<eng::Text>()->color = uikit::Colors().title;
-    eng::Node& bar = uikit::SliderNode(content, "slider_showDianLiang", 10.f, 90.f, 160.f, 40.f);
-    if (auto* s = bar.GetComponent<eng::Slider>()) {
-        s->SetMinValue(0.f);
-        s->SetMaxValue(1.f);
-        s->interactable = false;
-    }
-    bar.Find("Handle Slide Area")->SetActive(false);
+    eng::Node& bar = uikit::ShowOnlySliderNode(content, "slider_showDianLiang", 10.f, 90.f, 160.f, 40.f);
+    auto* s = bar.GetComponent<eng::Slider>();
+    s->SetMinValue(0.f);
+    s->SetMaxValue(1.f);
     uikit::Label(bar, "comText", -10.f, 44.f, 180.f, 50.f, "", 30);
     root.AddComponent<Panel_main_OtherMsg>();
     return root;

@@ -9,10 +9,8 @@ eng::Node& BuildPanel_move(eng::Node& canvas) {
                                            "区域移动", {.w = 700.f, .size = 46});
     eng::Node& root = uikit::FormRoot(content);
     uikit::ScrollText(content, "comScrollText", 40.f, 120.f, 820.f, 400.f, 36);
-    eng::Node& bar = uikit::SliderNode(content, "comSlider_jindu", 60.f, 550.f, 780.f, 60.f);
-    auto& s = *bar.GetComponent<eng::Slider>();
-    s.interactable = false;
-    s.SetMaxValue(static_cast<float>(Panel_move::kFull));
+    eng::Node& bar = uikit::ShowOnlySliderNode(content, "comSlider_jindu", 60.f, 550.f, 780.f, 60.f);
+    bar.GetComponent<eng::Slider>()->SetMaxValue(static_cast<float>(Panel_move::kFull));
     uikit::ButtonNode(content, "comButton", 290.f, 650.f, 320.f, 110.f, "出 发", 44);
     // Drawn over the body, so it sits at the body's corner.
     uikit::FormClose(root, 890.f, 576.f, true);

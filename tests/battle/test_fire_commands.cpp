@@ -151,4 +151,21 @@ TEST_F(FireCommandsTest, ATrainingRetreatIsADefeatAndRefusesTheOthers) {
     EXPECT_EQ(run->CurrFireModelObj->FXue_curr, 0);
 }
 
+TEST_F(FireCommandsTest, TheEndOfTheFightClosesTheRetreatQuestionAndTheScrollPickerBeforeItsBanner) {
+    Build();
+    eng::Node& canvas = *engine().FindPath("Canvas");
+    eng::Node& picker = canvas.AddChild("Panel_GoodsSelect_one");
+    Panel_fire::openJuanZhouPicker = [](Panel_fire& p, auto) { p.OpenAndGetForm("Panel_GoodsSelect_one"); };
+    panel().openJuanZhouPicker(panel(), nullptr);
+    panel().OnClickCheTui();
+    ASSERT_TRUE(engine().FindPath("Canvas/Panel_sureForm")->activeSelf());
+    ASSERT_TRUE(picker.activeSelf());
+    for (const auto& e : *di()) e->FXue_curr = 0;
+    panel().CheckAndOpenZhanDouJieSuanForm();
+    EXPECT_FALSE(engine().FindPath("Canvas/Panel_sureForm")->activeSelf());
+    EXPECT_FALSE(picker.activeSelf());
+    EXPECT_TRUE(engine().FindPath("Canvas/Panel_showTempMsg")->activeSelf());
+    Panel_fire::openJuanZhouPicker = nullptr;
+}
+
 }  // namespace

@@ -24,6 +24,13 @@ TEST(GameMath, FormatsSevenSignificantDigits) {
     for (const auto& c : cases) EXPECT_EQ(GameMath::FormatG7(c.in), c.out) << c.in;
 }
 
+TEST(GameMath, SixDigitsShowAFloatOneUnitOffAsItsValue) {
+    EXPECT_EQ(GameMath::FormatG7(2 * -0.2f + 1.2f), "0.8000001");
+    EXPECT_EQ(GameMath::FormatG(2 * -0.2f + 1.2f, 6), "0.8");
+    EXPECT_EQ(GameMath::FormatG(3 * -0.05f + 0.25f, 6), "0.1");
+    EXPECT_EQ(GameMath::FormatG(0.85f, 6), "0.85");
+}
+
 TEST(GameMath, DivisionTruncatesAndNeverTraps) {
     EXPECT_EQ(GameMath::DivTrunc(7, 2), 3);
     EXPECT_EQ(GameMath::DivTrunc(-7, 2), -3);

@@ -110,6 +110,11 @@ protected:
         testsupport::ClearLiveState();
         eng::Log::SetEcho(true);
     }
+    // A game of its own in a fresh data folder, slot 1 entered from the start screen.
+    void EnterNewSlot1(const std::string& dirName, std::uint64_t seed) {
+        h_ = std::make_unique<app::Harness>(GameOptions(FreshDir(dirName), seed));
+        ASSERT_TRUE(EnterSlot1(*h_));
+    }
     void Click(const std::string& path) { ASSERT_TRUE(Clicked(*h_, path)); }
     bool Shown(const std::string& path) const { return e2e::Shown(*h_, path); }
 

@@ -66,6 +66,10 @@ TEST(AppCli, ParsesEveryFlag) {
     const Result help = RunApp({"--help"});
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.out.find("--play FILE"), std::string::npos);
+    const std::size_t play = help.out.find("--play FILE");
+    const std::string commands = help.out.substr(play, help.out.find("--font") - play);
+    for (const char* command : {"click", "wait", "until", "expect", "scene", "shot", "dump", "absent", "scroll"})
+        EXPECT_NE(commands.find(command), std::string::npos) << command << " in " << commands;
 }
 
 TEST(AppCli, HeadlessRunsForItsSecondsAndPlaysAScript) {

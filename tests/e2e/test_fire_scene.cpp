@@ -38,8 +38,7 @@ class FireInTheGame : public e2e::SessionTest {
 protected:
     void SetUp() override {
         SessionTest::SetUp();
-        h_ = std::make_unique<app::Harness>(e2e::GameOptions(e2e::FreshDir("fire-scene"), 5));
-        ASSERT_TRUE(e2e::EnterSlot1(*h_));
+        EnterNewSlot1("fire-scene", 5);
     }
     // The player's own figure against one wave; the fight starts once its banner is gone.
     Ref<FireModel::FireJieSuanModel> Fight(const std::vector<firerun::Group>& enemies) {

@@ -13,6 +13,7 @@
 #include "core/CunDangManager.h"
 #include "core/TimerManager.h"
 #include "e2e_util.h"
+#include "play_journey.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
 #include "engine/Png.h"
@@ -23,55 +24,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kHub = "Canvas/Panel_main/Canvas/Image_content/";
-const std::string kArea = kHub + "Image_AreaMessage/";
+const std::string kHub = e2e::kPlayHub;
+const std::string kArea = e2e::kPlayArea;
 const std::string kMenuRows = kHub + "Image_Menu/Scroll View/Viewport/Content";
-const std::string kStory = "Canvas/Panel_JuQing";
-const std::string kSlot1 = "click Canvas/Panel_begin/Image_content/Image_cundang1/comButton\n";
+const std::string kStory = e2e::kPlayStory;
+const std::string kSlot1 = e2e::kPlaySlot1;
+using e2e::ReadGuideOverlay;
+using e2e::ReadStory;
 
-// Taps through `lines` lines of the story player, each once it waits for a tap.
-std::string ReadStory(int lines) {
-    std::string s;
-    for (int i = 0; i < lines; ++i) s += "until " + kStory + "/Canvas/Image_content/showTiShi 点击继续 30\nclick " + kStory + "\n";
-    return s;
-}
-
-// Taps through the guide overlay's six steps, each once its explanation is typed out.
-std::string ReadGuideOverlay() {
-    std::string s;
-    for (const char* end : {"进行移动", "详细信息", "回来切换", "更多详情", "两个按钮", "转换为菜单栏"})
-        s += "until Canvas/Panel_ShuoMing/Canvas/Image_showText/comText " + std::string(end) +
-             " 30\nclick Canvas/Panel_ShuoMing\n";
-    return s;
-}
-
-struct GameRun {
-    int code = -1;
-    std::string out, err;
-};
-
-// The live state of the process, as a fresh start of the game has it: the countdowns read for
-// "cundang1" of another test's data folder must not stand in for this one's.
-void ForgetLiveState() {
-    CunDangManager::currCunDangName.clear();
-    CunDangManager::currUserObj = nullptr;
-    CunDangManager::currTanSuoList = nullptr;
-    CunDangManager::currMainXiaoXiList = nullptr;
-    TimerManager::ForgetForTest();
-}
-
-GameRun Play(const fs::path& data, const fs::path& dir, const std::string& name, const std::string& script) {
-    ForgetLiveState();
-    const fs::path play = e2e::WriteFile(dir, name + ".play", script);
-    std::ostringstream out, err;
-    GameRun r;
-    r.code = app::Main({"--headless", "--data-dir", data.string(), "--seed", "11", "--time-url", "", "--play",
-                        play.string()},
-                       out, err);
-    r.out = out.str();
-    r.err = err.str();
-    ForgetLiveState();
-    return r;
+e2e::GameRun Play(const fs::path& data, const fs::path& dir, const std::string& name, const std::string& script) {
+    return e2e::PlayGame(data, dir, name, script, 11);
 }
 
 }  // namespace
@@ -107,7 +69,7 @@ TEST(MainHubJourney, ANewSlotPlaysItsStoryOnceOpensTheBagAndStartsAnExploration)
                               "click " + kArea + "btn_beginTanSuo\n"
                               "scene Fire_TanSuo 5\n"
                               "expect Canvas 第1波\n";
-    const GameRun r = Play(data, dir, "first", first);
+    const e2e::GameRun r = Play(data, dir, "first", first);
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_NE(e2e::ReadBytes(data / "cundang1" / "currUserObj.json").find("\"UJuQingJinDu\":1"), std::string::npos);
     eng::RgbaImage img;
@@ -116,7 +78,7 @@ TEST(MainHubJourney, ANewSlotPlaysItsStoryOnceOpensTheBagAndStartsAnExploration)
     EXPECT_FALSE(eng::IsOneFlatColour(img));
 
     // Another start of the game: the slot shows the hub without its story.
-    const GameRun again = Play(data, dir, "again", kSlot1 + "scene Main 5\nwait 3\nabsent " + kStory +
+    const e2e::GameRun again = Play(data, dir, "again", kSlot1 + "scene Main 5\nwait 3\nabsent " + kStory +
                                                    "\nexpect " + kHub + "showTitle 艾尔文森林\n");
     EXPECT_EQ(again.code, 0) << again.err;
 }

@@ -49,6 +49,9 @@ TEST(PlayScriptParse, ReportsTheLineThatDoesNotParse) {
         {"scene Main", 1, "missing MAXSECONDS"},
         {"shot", 1, "missing FILE"},
         {"dump\r\n", 1, "missing PATH"},
+        {"scroll \"Canvas/a b\"", 1, "missing N"},
+        {"scroll Canvas/list down", 1, "N must be a whole number"},
+        {"scroll Canvas/list 2 more", 1, "unexpected \"more\""},
     };
     for (const auto& c : cases) {
         const app::PlayScript s = app::ParsePlayScript(c.text);
@@ -143,6 +146,8 @@ TEST(PlayScriptRun, AFailureNamesItsLineAndWhy) {
         {"scene Fire 0.1", "the running scene is \"Lab\" after 0.1 s"},
         {"dump Canvas/x", "no node at Canvas/x"},
         {"absent Canvas/counter", "line 1: absent Canvas/counter: shown: \"0\""},
+        {"scroll Canvas/counter 3", "line 1: scroll Canvas/counter: nothing scrolls there"},
+        {"scroll Canvas/under -1", "it is covered by Canvas/cover"},
     };
     for (const auto& c : cases) {
         app::Harness h(e2e::LabOptions("play-fail"));

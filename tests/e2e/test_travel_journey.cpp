@@ -152,3 +152,17 @@ TEST_F(TravelJourney, WalksAMapAndItsBossPageADungeonScrollIntoItsRunAndTheFligh
     EXPECT_NE(h_->Texts(kLog).find(movehub::DaoDaXiaoXi("飞到了", "艾尔文森林", "西泉要塞")), std::string::npos);
     EXPECT_NE(SlotFile("currUserObj").find("\"UCurrMap\":\"艾尔文森林\",\"UCurrQuYu\":\"西泉要塞\""), std::string::npos);
 }
+
+TEST_F(TravelJourney, TheWheelBringsRegionsBelowTheFoldIntoSightAndMovesNoListThatFits) {
+    const std::string view = kHub + "Scroll View_Area";
+    const std::string lake = RowWith(kRegions, "石碑湖");
+    ASSERT_FALSE(h_->Click(lake)) << "below the fold at first";
+    ASSERT_TRUE(h_->Scroll(view, 10));
+    EXPECT_TRUE(h_->Click(lake));
+    Click(kWalk + "/Image_close");
+    ASSERT_TRUE(h_->Scroll(view, -10));
+    EXPECT_EQ(h_->Find(view)->GetComponent<eng::ScrollRect>()->Offset().y, 0.f);
+    const app::Harness::Outcome fits = h_->Scroll(kArea + "Scroll View_YaoSu", 1);
+    EXPECT_FALSE(fits);
+    EXPECT_NE(fits.why.find("does not move"), std::string::npos) << fits.why;
+}

@@ -26,3 +26,14 @@ TEST_F(LiLianPictures, TheScreenWithAPartyAndTheRewardChoiceFit) {
     ASSERT_TRUE(Press(lilientest::kScreen + "Canvas_down/Scroll View_suicong/Viewport/Content/#0"));
     ShootAndCheck("member", "Canvas/Panel_SuiCongCaoZuo");
 }
+
+TEST_F(LiLianPictures, TheRewardDialogLeavesTheTitleBehindItWholeOrCoversItWhole) {
+    Launch(1);
+    Back("胜利", 3);
+    const eng::Node* title = e_.FindPath(lilientest::kScreen + "Canvas_top/showTitle");
+    const eng::Node* dialog = e_.FindPath(lilientest::kJiangLi.substr(0, lilientest::kJiangLi.size() - 1));
+    ASSERT_TRUE(title && dialog && dialog->activeInHierarchy());
+    const eng::RectF t = title->WorldRect(), d = dialog->WorldRect();
+    const bool whole = d.y >= t.y + t.h, covered = d.y <= t.y && d.y + d.h >= t.y + t.h;
+    EXPECT_TRUE(whole || covered) << "title " << t.y << ".." << t.y + t.h << ", dialog from " << d.y;
+}

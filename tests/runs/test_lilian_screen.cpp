@@ -153,8 +153,11 @@ TEST_F(ShiLianScreen, TheTabsShowTheParametersTheTraineeAndTheRecords) {
     const std::string liLian = TextAt(tab);
     EXPECT_EQ(liLian.rfind("<color=#6C6C6C>基础信息：\n    <color=#616130>金币</color>：<color=#003D79>50</color>", 0), 0u)
         << liLian;
-    // 2 × (-0.2) + 1.2 in single precision is the float just above 0.8, which seven digits show.
-    EXPECT_NE(liLian.find("经验获得倍率</color>：<color=#003D79>0.8000001</color>"), std::string::npos) << liLian;
+    // 2 × (-0.2) + 1.2 in single precision is the float just above 0.8: the record keeps it, the
+    // tab shows the table's 0.8.
+    EXPECT_EQ(Model().CurrJingYanBeiLv, 2 * -0.2f + 1.2f);
+    EXPECT_NE(liLian.find("经验获得倍率</color>：<color=#003D79>0.8</color>"), std::string::npos) << liLian;
+    EXPECT_NE(liLian.find("战后恢复倍率</color>：<color=#003D79>0.15</color>"), std::string::npos) << liLian;
     EXPECT_NE(liLian.find("\n累计属性：\n    <color=#006030>闪避</color>：<color=#003D79>5</color>\n累计能力</color>"),
               std::string::npos)
         << liLian;

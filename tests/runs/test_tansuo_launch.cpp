@@ -157,7 +157,11 @@ TEST_F(Launch, ARandomPointBuildsTheRunTakesThePointOutAndLoadsTheRunScene) {
     EXPECT_EQ(family->Type, "怪物类别");
     EXPECT_EQ(family->Name, "野兽");
     EXPECT_EQ(family->GName_work, "类别|野兽");
-    ASSERT_TRUE(run->CurrGoodsList && run->CurrBuffList && run->CurrXiaoXiList && run->CurrKeShouFuGuaiWuList);
+    ASSERT_TRUE(run->CurrGoodsList && run->CurrBuJianList && run->CurrBuffList && run->CurrXiaoXiList &&
+                run->CurrShangHaiTongJiModelList && run->CurrKeShouFuGuaiWuList);
+    EXPECT_TRUE(run->CurrJiShaDicList && run->CurrJiShaDicList->empty());
+    EXPECT_TRUE(run->CurrJingHunDicList && run->CurrJingHunDicList->empty());
+    EXPECT_TRUE(run->CurrSuiCongJingYanDicList && run->CurrSuiCongJingYanDicList->empty());
 
     EXPECT_EQ(CunDangManager::currTanSuoList->size(), 1u);
     EXPECT_EQ(CunDangManager::currTanSuoList->front(), chosen) << "the first of the equal points leaves";

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "support/FreshDir.h"
+#include "support/Pictures.h"
+#include "support/TextRoom.h"
 #include "test_crafting_support.h"
 
 namespace {
@@ -164,4 +167,14 @@ TEST_F(CraftingRecipes, AMaterialMissingFromTheCatalogueIsLoggedAndBlocksTheCraf
     EXPECT_EQ(needs.find("材料："), std::string::npos) << needs;
     EXPECT_FALSE(screen.canZhiZao);
     EXPECT_FALSE(Shown(kCraft));
+}
+
+TEST_F(CraftingRecipes, EveryTabCaptionLeavesRoomInsideItsButton) {
+    Open();
+    testsupport::Shoot(e_, testutil::FreshDir("crafting-tabs"), "tabs");
+    for (int i = 1; i <= 5; ++i) {
+        const auto& caption = Get<eng::Text>(std::string(kBody) + "/comButtonGroup/comButton" + std::to_string(i) + "/Text");
+        EXPECT_EQ(testsupport::PaintedLineCount(caption), 1) << caption.text;
+        EXPECT_GE(testsupport::PaintedSideRoom(caption), 16.f) << caption.text;
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "engine/Files.h"
 #include "engine/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "progression/UserManager.h"
 #include "progression/WorkManager.h"
@@ -74,6 +75,20 @@ TEST_F(HubView, ANewSlotShowsItsMapRegionBarsAndPoints) {
     EXPECT_FALSE(Shown(kArea + "btn_beginTanSuo"));
     EXPECT_EQ(TextAt(kArea + "btn_changeView/Text"), "<color=blue>消息视图</color>");
     EXPECT_FALSE(Shown(kHub + "Image_Menu"));
+}
+
+TEST_F(HubView, AnotherMapsRegionsStartAtTheTopOfTheListTheSameMapKeepsItsPlace) {
+    EnterMain();
+    auto& list = Get<eng::ScrollRect>(kHub + "Scroll View_Area");
+    list.ScrollBy({0.f, 300.f});
+    ASSERT_GT(list.Offset().y, 0.f) << "艾尔文森林 has more regions than the list shows";
+    const float scrolled = list.Offset().y;
+    Hub().LoadMapAndQuYuList();
+    EXPECT_EQ(list.Offset().y, scrolled);
+    Player().UCurrMap = "洛克莫丹";
+    Player().UCurrQuYu = "奥加兹岗哨";
+    Hub().LoadMapAndQuYuList();
+    EXPECT_EQ(list.Offset().y, 0.f);
 }
 
 TEST_F(HubView, ASlotThatCannotBeWrittenStillShowsTheSpawnedPoints) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TextOverlap.h"
+#include "support/TextRoom.h"
 #include "test_travel_support.h"
 
 namespace {
@@ -86,6 +87,15 @@ TEST_F(TravelPictures, TheWalkScrollFlightAndTeleportScreensDrawTheirTexts) {
     EXPECT_GT(InkIn(Shoot("flight_picture"), kPicture + "/Canvas/Image_content/showText"), 2000);
     ExpectClean(kPicture);
     ExpectWhole(kPicture);
+}
+
+TEST_F(TravelPictures, TheHintWithoutWingsTakesOneLineOfItsBox) {
+    screen_->OpenAndGetFormClass<Panel_ChuanSong>("Panel_ChuanSong").LoadChuanSongMessage(hub_, nullptr);
+    Frame();
+    Shoot("scrolls_no_wings");
+    const auto& hint = Get<eng::Text>(kScrolls + "showMsg");
+    EXPECT_EQ(hint.text, "如果装备了翅膀，就可以飞过去");
+    EXPECT_EQ(testsupport::PaintedLineCount(hint), 1);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/ui/ScrollRect.h"
 #include "screens/HelpPages.h"
 #include "test_travel_support.h"
 
@@ -66,6 +69,22 @@ TEST_F(WorldMap, EveryMapButtonShowsACatalogueMapAndTheHelpButtonsShowTheirPages
     ASSERT_TRUE(Press("Image_maps/one_map_btn2"));
     Open();
     EXPECT_FALSE(Shown(kBox)) << "every opening starts with the box hidden";
+}
+
+TEST_F(WorldMap, EachMapOpensItsBoxAtTheTop) {
+    Open();
+    const auto button = [](const std::string& name) {
+        const auto& names = Panel_Map::MapNames();
+        const auto at = std::find(names.begin(), names.end(), name);
+        return "Image_maps/one_map_btn" + std::to_string(at - names.begin() + 1);
+    };
+    auto& scroll = Get<eng::ScrollRect>(kBox + "/comScrollText");
+    ASSERT_TRUE(Press(button("西部荒野")));
+    scroll.ScrollBy({0.f, 300.f});
+    ASSERT_GT(scroll.Offset().y, 0.f) << "the page is longer than its box";
+    ASSERT_TRUE(Press("Image_Msg/Image_close"));
+    ASSERT_TRUE(Press(button("艾尔文森林")));
+    EXPECT_EQ(scroll.Offset().y, 0.f);
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ eng::Node& ToggleRow(eng::Node& parent, const std::string& name, float x, float 
 }  // namespace
 
 eng::Node& BuildcomButtonGroup(eng::Node& parent, const std::string& name, float x, float y, float w, float h,
-                               const std::vector<std::string>& captions) {
+                               const std::vector<std::string>& captions, int captionSize) {
     eng::Node& g = uikit::Box(parent, name, x, y, w, h);
     auto& layout = g.AddComponent<eng::HorizontalLayoutGroup>();
     layout.spacing = 12.f;
@@ -44,7 +44,7 @@ eng::Node& BuildcomButtonGroup(eng::Node& parent, const std::string& name, float
     layout.childForceExpandHeight = true;
     const float cw = CellWidth(w, captions.size(), layout.spacing);
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        eng::Node& b = uikit::ButtonNode(g, "comButton" + std::to_string(i + 1), 0.f, 0.f, cw, h, captions[i], 38);
+        eng::Node& b = uikit::ButtonNode(g, "comButton" + std::to_string(i + 1), 0.f, 0.f, cw, h, captions[i], captionSize);
         b.AddComponent<eng::LayoutElement>().preferredWidth = cw;
     }
     g.AddComponent<comButtonGroup>();

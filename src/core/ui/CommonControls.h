@@ -8,7 +8,7 @@
 
 // A row of buttons, one per caption (each caption in the button's child "Text").
 eng::Node& BuildcomButtonGroup(eng::Node& parent, const std::string& name, float x, float y, float w, float h,
-                               const std::vector<std::string>& captions);
+                               const std::vector<std::string>& captions, int captionSize = 38);
 // One toggle per label, side by side; single choice.
 eng::Node& BuildcomToggle(eng::Node& parent, const std::string& name, float x, float y, float w, float h,
                           const std::vector<std::string>& labels);

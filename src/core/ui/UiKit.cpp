@@ -167,6 +167,13 @@ eng::Node& SliderNode(eng::Node& parent, const std::string& name, float x, float
     return n;
 }
 
+eng::Node& ShowOnlySliderNode(eng::Node& parent, const std::string& name, float x, float y, float w, float h) {
+    eng::Node& n = SliderNode(parent, name, x, y, w, h);
+    n.GetComponent<eng::Slider>()->interactable = false;
+    n.Find("Handle Slide Area")->SetActive(false);
+    return n;
+}
+
 eng::Node& ToggleNode(eng::Node& parent, const std::string& name, float x, float y, float w, float h,
                       const std::string& label) {
     eng::Node& n = Box(parent, name, x, y, w, h);

@@ -85,6 +85,8 @@ void RegisterRow(const std::string& path, void (*builder)(eng::Node&));
 void RowFrame(eng::Node& root, float w, float h, bool pressable = true);
 // A horizontal slider with a track, a fill and a handle.
 eng::Node& SliderNode(eng::Node& parent, const std::string& name, float x, float y, float w, float h);
+// A slider that only shows a value: the player cannot drag it, so it has no handle either.
+eng::Node& ShowOnlySliderNode(eng::Node& parent, const std::string& name, float x, float y, float w, float h);
 // A toggle with a box, a check mark and the child "Label".
 eng::Node& ToggleNode(eng::Node& parent, const std::string& name, float x, float y, float w, float h,
                       const std::string& label);
