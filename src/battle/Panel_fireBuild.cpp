@@ -21,11 +21,6 @@
 
 namespace {
 
-bool Contains(const List<Str>& list, const char* name) {
-    if (!list) return false;
-    return std::any_of(list->begin(), list->end(), [&](const Str& s) { return s.str() == name; });
-}
-
 int Scaled(float f, int value) { return MyTool::RoundToInt(f * static_cast<float>(value)); }
 
 // The attributes a training stage strengthens, holy attack included.
@@ -169,7 +164,7 @@ void Panel_fire::LoadChuShiMessage() {
         {&Panel_fire::hasJiaFengQiuSheng, "夹缝求生"}, {&Panel_fire::hasYeShouZhiYou, "野兽之友"},
         {&Panel_fire::hasFanShangDaShi, "反伤大师"},
     };
-    for (const Flag& f : kFlags) this->*f.flag = Contains(names, f.name);
+    for (const Flag& f : kFlags) this->*f.flag = ListHolds(names, f.name);
     isLiLian = run && run->CurrGuanQiaObj && run->CurrGuanQiaObj->GuanQiaName.str() == "历练";
     const auto& user = CunDangManager::currUserObj;
     if (user && user->UGameSetObj && user->UGameSetObj->Value_KaiQiLingXia >= 100 && !isJiHuoLingXia) QieHuanLingXia(false);
@@ -215,7 +210,7 @@ bool Panel_fire::LoadFireModelListFromCunDang() {
         }
     }
     if (!isLiLian) {
-        const bool all = Contains(run->CurrNengLiNameList, "福泽盟友");
+        const bool all = ListHolds(run->CurrNengLiNameList, "福泽盟友");
         for (const auto& f : *l) {
             if (all || (f->FGuaiWuObj && f->FGuaiWuObj->GName.str() == "莱索恩")) FireModelManager::GetFireModelByBuff(f);
         }
