@@ -6,6 +6,7 @@
 #include "battle/FireModelManager.h"
 #include "battle/Panel_fire.h"
 #include "battle/one_fire_prefab.h"
+#include "battle/FireSides.h"
 #include "content/BaseManager.h"
 #include "content/GuaiWuManager.h"
 #include "core/AudioManager.h"
@@ -203,7 +204,7 @@ bool Panel_fire::LoadFireModelListFromCunDang() {
     }
     if (run->CurrChengYuanList) {
         for (const auto& m : *run->CurrChengYuanList) {
-            Ref<FireModel> f = FireModelManager::GetFireModelByGuaiWuObj(m, "我", c->FGuaiWuObj->GSkillList_BeiDong2);
+            Ref<FireModel> f = FireModelManager::GetFireModelByGuaiWuObj(m, fire::kWo, c->FGuaiWuObj->GSkillList_BeiDong2);
             if (!f) continue;
             if (hasYeShouZhiYou) ChuLiYeShouZhiYouJiaCheng(f);
             l->push_back(f);
@@ -212,7 +213,7 @@ bool Panel_fire::LoadFireModelListFromCunDang() {
     if (!isLiLian) {
         const bool all = ListHolds(run->CurrNengLiNameList, "福泽盟友");
         for (const auto& f : *l) {
-            if (all || (f->FGuaiWuObj && f->FGuaiWuObj->GName.str() == "莱索恩")) FireModelManager::GetFireModelByBuff(f);
+            if (all || (f->FGuaiWuObj && GuaiWuManager::IsLaiSuoEn(*f->FGuaiWuObj))) FireModelManager::GetFireModelByBuff(f);
         }
     }
 
@@ -226,7 +227,7 @@ bool Panel_fire::LoadFireModelListFromCunDang() {
             if (!d) continue;
             const int level = d->GLevel >= 1 ? d->GLevel : MyTool::RollDianOne(base - 1, base + 1);
             for (int i = 0; i < d->GCount; ++i) {
-                Ref<FireModel> e = FireModelManager::GetFireModelByGuaiWuMsg(d->GName_Base, d->GName, d->GType, level, "敌",
+                Ref<FireModel> e = FireModelManager::GetFireModelByGuaiWuMsg(d->GName_Base, d->GName, d->GType, level, fire::kDi,
                                                                              d->GSkillList_BeiDong, d->GSkillList_ZhuDong,
                                                                              d->GJiaCheng, nullptr);
                 if (!e) continue;
@@ -239,8 +240,8 @@ bool Panel_fire::LoadFireModelListFromCunDang() {
     hasPoYin_wo = hasPoYin_di = false;
     for (const auto& f : *l) {
         if (!HasPassive(f, "破隐")) continue;
-        if (f->FType.str() == "我") hasPoYin_wo = true;
-        if (f->FType.str() == "敌") hasPoYin_di = true;
+        if (f->FType.str() == fire::kWo) hasPoYin_wo = true;
+        if (f->FType.str() == fire::kDi) hasPoYin_di = true;
     }
     LoadFireMainMessage(l);
     LoadGuangHuanDicList(0);
@@ -266,7 +267,7 @@ void Panel_fire::LoadFireMainMessage(const List<Ref<FireModel>>& l) {
     list_FireModel_di = NewList<Ref<FireModel>>();
     if (l) {
         for (const auto& f : *l) {
-            if (f) (f->FType.str() == "敌" ? list_FireModel_di : list_FireModel_wo)->push_back(f);
+            if (f) (f->FType.str() == fire::kDi ? list_FireModel_di : list_FireModel_wo)->push_back(f);
         }
     }
     LoadFireModelList();

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kLaiSuoEn = "莱索恩";
 
 enum class Who { Self, Ally, Both };
 
@@ -124,7 +123,7 @@ int TanSuoLaunch::GetJiaCheng_temp(int currVal, float upVal, int minVal) {
 void TanSuoLaunch::ChuLiQiHunJiaCheng(const Ref<GuaiWu>& currGuaiWu_temp, const List<Str>& nengLiNameList) {
     if (!currGuaiWu_temp) return;
     GuaiWu& g = *currGuaiWu_temp;
-    const bool isSelf = g.GName.str() == kLaiSuoEn;
+    const bool isSelf = GuaiWuManager::IsLaiSuoEn(g);
     Target t{g, isSelf, !isSelf && GuaiWuManager::CheckIsRenXingShengWu(currGuaiWu_temp)};
     if (nengLiNameList) {
         for (const Str& name : *nengLiNameList) {
