@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "battle/FireSides.h"
 #include "battle/FireTemplates.h"
 #include "battle/content_ShowGuaiWuMsg.h"
 #include "battle/one_fire_prefab.h"
-#include "battle/FireSides.h"
 #include "engine/Engine.h"
 #include "content/GuaiWuManager.h"
 #include "core/CunDangManager.h"

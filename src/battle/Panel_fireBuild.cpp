@@ -4,9 +4,9 @@
 #include <exception>
 
 #include "battle/FireModelManager.h"
+#include "battle/FireSides.h"
 #include "battle/Panel_fire.h"
 #include "battle/one_fire_prefab.h"
-#include "battle/FireSides.h"
 #include "content/BaseManager.h"
 #include "content/GuaiWuManager.h"
 #include "core/AudioManager.h"

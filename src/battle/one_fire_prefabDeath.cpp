@@ -5,9 +5,9 @@
 #include <exception>
 #include <stdexcept>
 
+#include "battle/FireSides.h"
 #include "battle/Panel_fire.h"
 #include "battle/one_fire_prefab.h"
-#include "battle/FireSides.h"
 #include "content/GuaiWuManager.h"
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"

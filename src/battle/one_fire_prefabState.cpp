@@ -4,9 +4,9 @@
 #include <array>
 #include <exception>
 
+#include "battle/FireSides.h"
 #include "battle/Panel_fire.h"
 #include "battle/one_fire_prefab.h"
-#include "battle/FireSides.h"
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"

@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "battle/FireSides.h"
 #include "battle/Panel_fire.h"
 #include "battle/one_fire_prefab.h"
-#include "battle/FireSides.h"
 #include "core/MyTool.h"
 #include "rules/SkillManager.h"
 
