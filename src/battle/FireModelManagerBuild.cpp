@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/FireModelManager.h"
+#include "battle/FireSides.h"
 #include "content/GuaiWuManager.h"
 #include "core/MyTool.h"
 #include "engine/Log.h"
@@ -164,7 +165,7 @@ Ref<FireModel> FireModelManager::GetFireModelByGuaiWuObj(const Ref<GuaiWu>& gObj
                                                          const BeiDongList& beiDong2List) {
     if (!gObj) throw std::invalid_argument("GetFireModelByGuaiWuObj: no monster");
     Ref<GuaiWu> work = GuaiWuManager::CloneGuaiWeuObj(gObj);
-    if (work->GName.str() != "莱索恩" && fType != "敌" && beiDong2List) {
+    if (!GuaiWuManager::IsLaiSuoEn(*work) && fType != fire::kDi && beiDong2List) {
         ApplyFollowerBoosts(*work, beiDong2List);
         GuaiWuManager::XiuZhengShuXingShangXian(work, false, false);
     }

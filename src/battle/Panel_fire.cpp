@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "battle/FireSides.h"
 #include "battle/FireTemplates.h"
 #include "battle/content_ShowGuaiWuMsg.h"
 #include "battle/one_fire_prefab.h"
@@ -45,16 +46,16 @@ one_fire_prefab* Panel_fire::GetFireClassById(std::string_view id) const {
 }
 
 List<Ref<FireModel>>& Panel_fire::GetSideList(const std::string& fType) {
-    return fType == "敌" ? list_FireModel_di : list_FireModel_wo;
+    return fType == fire::kDi ? list_FireModel_di : list_FireModel_wo;
 }
 
 List<Ref<FireModel>>& Panel_fire::GetOtherSideList(const std::string& fType) {
-    return fType == "敌" ? list_FireModel_wo : list_FireModel_di;
+    return fType == fire::kDi ? list_FireModel_wo : list_FireModel_di;
 }
 
 int Panel_fire::GetArrIndexByFireModel(const Ref<FireModel>& fm) const {
     if (!fm) return -1;
-    const auto& list = fm->FType.str() == "敌" ? list_FireModel_di : list_FireModel_wo;
+    const auto& list = fm->FType.str() == fire::kDi ? list_FireModel_di : list_FireModel_wo;
     for (std::size_t i = 0; i < list->size(); ++i) {
         if ((*list)[i] == fm) return static_cast<int>(i);
     }
@@ -84,7 +85,7 @@ void Panel_fire::CheckAndAddGuangHuan(int type, const std::string& name, int val
 
 int Panel_fire::GetShuXingByType(const std::string& type, const Ref<FireModel>& m) const {
     if (!m || !m->FGuaiWuObj) return 0;
-    const IntDict& a = m->FType.str() == "敌" ? dic_GuangHuan_di : dic_GuangHuan_wo;
+    const IntDict& a = m->FType.str() == fire::kDi ? dic_GuangHuan_di : dic_GuangHuan_wo;
     const int k = hasGuanHuanQiangHua ? 2 : 1;
     const GuaiWu& v = *m->FGuaiWuObj;
     const int element = v.GSort.str() == "元素" ? AuraOf(a, "元素统领光环") * k : 0;
@@ -120,7 +121,7 @@ int Panel_fire::GetShuXingByType(const std::string& type, const Ref<FireModel>& 
 one_fire_prefab& Panel_fire::AddOneFireModel(const Ref<FireModel>& currFireM) {
     if (!currFireM) throw std::invalid_argument("AddOneFireModel: no combatant");
     if (dic_FireModelClass.count(currFireM->Id.str())) throw std::logic_error("combatant already on the field: " + currFireM->Id.str());
-    const bool wo = currFireM->FType.str() == "我";
+    const bool wo = currFireM->FType.str() == fire::kWo;
     (wo ? list_FireModel_wo : list_FireModel_di)->push_back(currFireM);
     eng::Node* container = wo ? tran_FireModelContent_left : tran_FireModelContent_right;
     if (!container) container = &node();

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "battle/FireModelManager.h"
+#include "battle/FireSides.h"
 #include "battle/Panel_fire.h"
 #include "battle/one_fire_prefab.h"
 #include "content/BaseManager.h"
@@ -20,11 +21,6 @@
 #include "engine/ui/Slider.h"
 
 namespace {
-
-bool Contains(const List<Str>& list, const char* name) {
-    if (!list) return false;
-    return std::any_of(list->begin(), list->end(), [&](const Str& s) { return s.str() == name; });
-}
 
 int Scaled(float f, int value) { return MyTool::RoundToInt(f * static_cast<float>(value)); }
 
@@ -169,7 +165,7 @@ void Panel_fire::LoadChuShiMessage() {
         {&Panel_fire::hasJiaFengQiuSheng, "夹缝求生"}, {&Panel_fire::hasYeShouZhiYou, "野兽之友"},
         {&Panel_fire::hasFanShangDaShi, "反伤大师"},
     };
-    for (const Flag& f : kFlags) this->*f.flag = Contains(names, f.name);
+    for (const Flag& f : kFlags) this->*f.flag = ListHolds(names, f.name);
     isLiLian = run && run->CurrGuanQiaObj && run->CurrGuanQiaObj->GuanQiaName.str() == "历练";
     const auto& user = CunDangManager::currUserObj;
     if (user && user->UGameSetObj && user->UGameSetObj->Value_KaiQiLingXia >= 100 && !isJiHuoLingXia) QieHuanLingXia(false);
@@ -208,16 +204,16 @@ bool Panel_fire::LoadFireModelListFromCunDang() {
     }
     if (run->CurrChengYuanList) {
         for (const auto& m : *run->CurrChengYuanList) {
-            Ref<FireModel> f = FireModelManager::GetFireModelByGuaiWuObj(m, "我", c->FGuaiWuObj->GSkillList_BeiDong2);
+            Ref<FireModel> f = FireModelManager::GetFireModelByGuaiWuObj(m, fire::kWo, c->FGuaiWuObj->GSkillList_BeiDong2);
             if (!f) continue;
             if (hasYeShouZhiYou) ChuLiYeShouZhiYouJiaCheng(f);
             l->push_back(f);
         }
     }
     if (!isLiLian) {
-        const bool all = Contains(run->CurrNengLiNameList, "福泽盟友");
+        const bool all = ListHolds(run->CurrNengLiNameList, "福泽盟友");
         for (const auto& f : *l) {
-            if (all || (f->FGuaiWuObj && f->FGuaiWuObj->GName.str() == "莱索恩")) FireModelManager::GetFireModelByBuff(f);
+            if (all || (f->FGuaiWuObj && GuaiWuManager::IsLaiSuoEn(*f->FGuaiWuObj))) FireModelManager::GetFireModelByBuff(f);
         }
     }
 
@@ -231,7 +227,7 @@ bool Panel_fire::LoadFireModelListFromCunDang() {
             if (!d) continue;
             const int level = d->GLevel >= 1 ? d->GLevel : MyTool::RollDianOne(base - 1, base + 1);
             for (int i = 0; i < d->GCount; ++i) {
-                Ref<FireModel> e = FireModelManager::GetFireModelByGuaiWuMsg(d->GName_Base, d->GName, d->GType, level, "敌",
+                Ref<FireModel> e = FireModelManager::GetFireModelByGuaiWuMsg(d->GName_Base, d->GName, d->GType, level, fire::kDi,
                                                                              d->GSkillList_BeiDong, d->GSkillList_ZhuDong,
                                                                              d->GJiaCheng, nullptr);
                 if (!e) continue;
@@ -244,8 +240,8 @@ bool Panel_fire::LoadFireModelListFromCunDang() {
     hasPoYin_wo = hasPoYin_di = false;
     for (const auto& f : *l) {
         if (!HasPassive(f, "破隐")) continue;
-        if (f->FType.str() == "我") hasPoYin_wo = true;
-        if (f->FType.str() == "敌") hasPoYin_di = true;
+        if (f->FType.str() == fire::kWo) hasPoYin_wo = true;
+        if (f->FType.str() == fire::kDi) hasPoYin_di = true;
     }
     LoadFireMainMessage(l);
     LoadGuangHuanDicList(0);
@@ -271,7 +267,7 @@ void Panel_fire::LoadFireMainMessage(const List<Ref<FireModel>>& l) {
     list_FireModel_di = NewList<Ref<FireModel>>();
     if (l) {
         for (const auto& f : *l) {
-            if (f) (f->FType.str() == "敌" ? list_FireModel_di : list_FireModel_wo)->push_back(f);
+            if (f) (f->FType.str() == fire::kDi ? list_FireModel_di : list_FireModel_wo)->push_back(f);
         }
     }
     LoadFireModelList();

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "battle/FireMarkers.h"
+#include "battle/FireSides.h"
 #include "battle/Panel_fire.h"
 #include "battle/one_fire_prefab.h"
 #include "core/AudioManager.h"
@@ -132,7 +133,7 @@ int one_fire_prefab::GetTargetCount(const Skill::Skill_ZhuDong& s) {
 FmList one_fire_prefab::GetFireModelHasChaoFeng(const std::string& fType) {
     FmList out = NewList<Ref<FireModel>>();
     try {
-        const auto& list = fType == "我" ? *OwnSide() : *OtherSide();
+        const auto& list = fType == fire::kWo ? *OwnSide() : *OtherSide();
         for (const auto& fm : list) {
             if (IsLiving(fm) && HasStateType(*fm, "嘲讽")) out->push_back(fm);
         }
@@ -145,8 +146,8 @@ FmList one_fire_prefab::GetFireModelHasChaoFeng(const std::string& fType) {
 FmList one_fire_prefab::GetFireModelHasNoChaoFeng(const std::string& fType, bool paiChuYinMi) {
     FmList out = NewList<Ref<FireModel>>();
     try {
-        const bool own = fType == "我";
-        const bool wo = currFireModel->FType.str() == "我";
+        const bool own = fType == fire::kWo;
+        const bool wo = currFireModel->FType.str() == fire::kWo;
         const bool reveal = wo ? class_fire->hasPoYin_wo : class_fire->hasPoYin_di;
         const bool stealthCounts = paiChuYinMi && (own || !reveal);
         const auto& list = own ? *OwnSide() : *OtherSide();
@@ -203,7 +204,7 @@ FmList one_fire_prefab::GetFireModelListBeiGongJi(const Ref<Skill::Skill_ZhuDong
         const std::string& target = sObj->SDuiXiang;
         const int getCount = GetTargetCount(*sObj);
         if (target == "敌方") {
-            const std::string fType = HasStateType(*currFireModel, "疯狂") ? "我" : "敌";
+            const std::string fType = HasStateType(*currFireModel, "疯狂") ? fire::kWo : fire::kDi;
             FmList taunters = GetFireModelHasChaoFeng(fType);
             result = static_cast<int>(taunters->size()) <= getCount ? taunters : MyTool::RollDianFromList(taunters, getCount);
             if (static_cast<int>(result->size()) >= getCount) return result;
@@ -282,7 +283,7 @@ bool one_fire_prefab::ChuLiGongJi(bool isErCiGongJi) {
             allHit = true;
             AddDongHua_GongJi();
             AddDongHua_OneSkillShow(currShowMessage_temp.empty() ? skill->SName.str() : skill->SName + "-" + currShowMessage_temp, 1);
-            if (currFireModel->FType.str() == "我" && class_fire->hasDuSuCunDian && skill->SName.str() == "喷吐胃液") {
+            if (currFireModel->FType.str() == fire::kWo && class_fire->hasDuSuCunDian && skill->SName.str() == "喷吐胃液") {
                 const auto& run = CunDangManager::currTanSuoModel_temp;
                 if (run && run->CurrFireModelObj && run->CurrFireModelObj->FGuaiWuObj) run->CurrFireModelObj->FGuaiWuObj->GGong_ziran += 20;
             }
@@ -386,7 +387,7 @@ void one_fire_prefab::AddOneGuHuo() {
 
 void one_fire_prefab::AddDongHua_GongJi() {
     if (isPlayGongJiDongHua) return;
-    const bool wo = currFireModel->FType.str() == "我";
+    const bool wo = currFireModel->FType.str() == fire::kWo;
     time_move_tot = 0.0f;
     isMoveBack = false;
     num_positoin_x = wo ? 0.0f : 122.0f;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "battle/FireSides.h"
 #include "battle/Panel_fire.h"
 #include "battle/one_fire_prefab.h"
 #include "content/GuaiWuManager.h"
@@ -89,7 +90,7 @@ void one_fire_prefab::DoSiWang() {
         class_fire->AddOneXiaoXi("<color=#003E3E>" + Monster().GName + "</color> <color=red>败退了</color>");
         ShowDongHua_SiWang();
         Invoke("YanChiSiWang", 1.0, &one_fire_prefab::YanChiSiWang);
-        if (currFireModel->FType.str() == "敌") SiWangDi();
+        if (currFireModel->FType.str() == fire::kDi) SiWangDi();
         else SiWangWo();
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("处理死亡动作时产生了错误：") + e.what());
@@ -191,7 +192,7 @@ void one_fire_prefab::SiWangWo() {
 }
 
 void one_fire_prefab::YanChiSiWang() {
-    const bool di = currFireModel->FType.str() == "敌";
+    const bool di = currFireModel->FType.str() == fire::kDi;
     class_fire->dic_FireModelClass.erase(currFireModel->Id.str());
     auto& side = *class_fire->GetSideList(currFireModel->FType);
     auto it = std::find(side.begin(), side.end(), currFireModel);

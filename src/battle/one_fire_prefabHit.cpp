@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "battle/FireModelManager.h"
+#include "battle/FireSides.h"
 #include "battle/Panel_fire.h"
 #include "battle/one_fire_prefab.h"
 #include "content/BaseManager.h"
@@ -83,7 +84,7 @@ int one_fire_prefab::SkillValue(const Ref<FireModel>& target, const Skill::Skill
                 for (const auto& st : *currFireModel->StateList) n += st && st->StateType.str() == "失血" ? 1 : 0;
                 v += H(static_cast<float>(n) * 0.1f * static_cast<float>(v));
             }
-            if (target->FType.str() == "敌") v = SlayerValue(target, v);
+            if (target->FType.str() == fire::kDi) v = SlayerValue(target, v);
             if (currFireModel->FXueLiangDiYuValue_ShangHaiZengJia >= currFireModel->FXue_curr) v = Hd(v * 1.1);
             if (v >= 11) {
                 const bool stone = class_fire->GetFireClassById(target->Id.str()) &&
@@ -214,10 +215,10 @@ bool one_fire_prefab::EnemyHit(const Ref<FireModel>& target, one_fire_prefab& tf
         const int gap = GetShuZhiByType(t.GTiXing) - GetShuZhiByType(Monster().GTiXing);
         fin = H((static_cast<float>(gap * 20) / 100.0f + 1.0f) * static_cast<float>(fin));
     }
-    statValue = currFireModel->FType.str() == "我" ? fin : 0;
+    statValue = currFireModel->FType.str() == fire::kWo ? fin : 0;
     LoseHp(target, tf, *skill, fin, label, isBaoJi);
     HitStates(target, tf, *skill, isZhuYaoMuBiao);
-    if (isZhuYaoMuBiao || (currFireModel->FType.str() == "敌" && class_fire->hasFanShangDaShi)) Reflect(target, tf, *skill, fin);
+    if (isZhuYaoMuBiao || (currFireModel->FType.str() == fire::kDi && class_fire->hasFanShangDaShi)) Reflect(target, tf, *skill, fin);
     if (HasLiveStateType(*currFireModel, "自残"))
         DoAddXue(-H(static_cast<float>(fin) * 0.5f), "自残", 0, isBaoJi, school, currFireModel->Id);
     if (isZhuYaoMuBiao) MainTargetExtras(target, tf, *skill, pre);
@@ -231,7 +232,7 @@ void one_fire_prefab::LoseHp(const Ref<FireModel>& target, one_fire_prefab& tf, 
         DoAddXue(-fin, "镜像反射", 0, isBaoJi, school, currFireModel->Id);
         return;
     }
-    if (target->FType.str() == "我" && fin >= 100 && class_fire->hasShengMingGongXiang) {
+    if (target->FType.str() == fire::kWo && fin >= 100 && class_fire->hasShengMingGongXiang) {
         std::vector<Ref<FireModel>> living;
         for (const auto& fm : *class_fire->list_FireModel_wo) {
             if (IsLiving(fm)) living.push_back(fm);
@@ -304,7 +305,7 @@ void one_fire_prefab::Reflect(const Ref<FireModel>& target, one_fire_prefab& tf,
     const float d = hasFuChouZhiHuo ? 200.0f : 400.0f;
     const int x = H(static_cast<float>(r * fin) / d);
     DoAddXue(-x, "反伤", 1, false, s.SShangHai_type, tf.ShiLianIdOf());
-    if (target->FType.str() == "我") tf.AddShangHaiTongJi("反伤", x);
+    if (target->FType.str() == fire::kWo) tf.AddShangHaiTongJi("反伤", x);
 }
 
 void one_fire_prefab::MainTargetExtras(const Ref<FireModel>& target, one_fire_prefab& tf, const Skill::Skill_ZhuDong& s,
@@ -316,7 +317,7 @@ void one_fire_prefab::MainTargetExtras(const Ref<FireModel>& target, one_fire_pr
         if (b > a) {
             const int x = Hd((b - a) * 0.5);
             DoAddXue(-x, "反伤", 1, false, "自然", tf.ShiLianIdOf());
-            if (target->FType.str() == "我") tf.AddShangHaiTongJi("闪电之盾", x);
+            if (target->FType.str() == fire::kWo) tf.AddShangHaiTongJi("闪电之盾", x);
         }
     }
     if (t.GSort.str() != "机械" && t.GSort.str() != "元素" && !tf.hasMianYiJiHui) {
@@ -381,7 +382,7 @@ void one_fire_prefab::OnHitPassives(const Ref<FireModel>& target, one_fire_prefa
 
 void one_fire_prefab::YuRenCall() {
     GuaiWu& a = Monster();
-    if (currFireModel->FType.str() != "我" || a.GSort.str() != "鱼人") return;
+    if (currFireModel->FType.str() != fire::kWo || a.GSort.str() != "鱼人") return;
     if (OwnSide()->size() > 14) return;
     const int chance = class_fire->hasYuRenTongLing ? 20 : 10;
     if (Roll(1, 100) > chance) return;

@@ -3,8 +3,10 @@
 #include <array>
 #include <exception>
 
+#include "battle/FireSides.h"
 #include "battle/Panel_fire.h"
 #include "battle/one_fire_prefab.h"
+#include "content/GuaiWuManager.h"
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
@@ -159,7 +161,7 @@ void one_fire_prefab::LoadFireMessage(const Ref<FireModel>& fireModel, Panel_fir
     m.GXue_add = std::min(m.GXue_add, 2000);
     cdTime_gongJiJiaCD = 0;
     val_jiafengqiusheng = 1.0f;
-    if (currFireModel->FType.str() == "我" && m.GName.str() != "莱索恩" && class_fire && class_fire->hasJiaFengQiuSheng) {
+    if (currFireModel->FType.str() == fire::kWo && !GuaiWuManager::IsLaiSuoEn(m) && class_fire && class_fire->hasJiaFengQiuSheng) {
         const std::string& size = m.GTiXing;
         val_jiafengqiusheng = size == "小" ? 0.7f : size == "中" ? 0.8f : size == "大" ? 0.9f : 1.0f;
     }

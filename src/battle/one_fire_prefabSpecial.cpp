@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "battle/FireModelManager.h"
+#include "battle/FireSides.h"
 #include "battle/Panel_fire.h"
 #include "battle/one_fire_prefab.h"
+#include "content/GuaiWuManager.h"
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
@@ -89,7 +91,7 @@ void one_fire_prefab::ZhaoHuan(const Skill::Skill_ZhuDong& s) {
 
 void one_fire_prefab::ZhaoHuanOne(const std::string& key, const std::string& name, const Skill::Skill_ZhuDong& s) {
     const GuaiWu& m = Monster();
-    const bool wo = currFireModel->FType.str() == "我";
+    const bool wo = currFireModel->FType.str() == fire::kWo;
     std::string tier = m.GType.str() == "元帅" ? std::string("队长") : m.GType.str();
     const bool master = wo && HeroHas(*this, "召唤大师");
     if (master) tier = StepUp(tier);
@@ -116,7 +118,7 @@ void one_fire_prefab::ZhaoHuanOne(const std::string& key, const std::string& nam
 
 bool one_fire_prefab::FuseOrJoin(const Ref<FireModel>& copy) {
     GuaiWu& m = Monster();
-    const bool fuse = m.GName.str() == "莱索恩" && m.GGong_wuli <= 4999 && m.GGong_ziran <= 5000 && class_fire->hasRongHeFenShen;
+    const bool fuse = GuaiWuManager::IsLaiSuoEn(m) && m.GGong_wuli <= 4999 && m.GGong_ziran <= 5000 && class_fire->hasRongHeFenShen;
     if (!fuse) {
         class_fire->AddOneFireModel(copy);
         return false;

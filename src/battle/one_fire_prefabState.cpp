@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 
+#include "battle/FireSides.h"
 #include "battle/Panel_fire.h"
 #include "battle/one_fire_prefab.h"
 #include "core/AudioManager.h"
@@ -158,7 +159,7 @@ void one_fire_prefab::DoAddOneState(const Ref<Skill::SkillState>& currState, one
         const bool negative = IsNegativeState(st);
         if (negative && GetStateByStateType("无敌")) return;
         if (StateImmune(st)) return;
-        if (currFireModel->FType.str() == "敌") {
+        if (currFireModel->FType.str() == fire::kDi) {
             if (name == "中毒" && RunHas("用毒大师")) st.StateSeconds += 4.0f;
             if (name == "流血" && RunHas("伤上加伤"))
                 st.StateVal += static_cast<float>(MyTool::RoundToInt(static_cast<double>(st.StateVal) * 0.5));
@@ -191,7 +192,7 @@ void one_fire_prefab::XiaoChuOneState(const Ref<Skill::SkillState>& currState) {
     try {
         const Skill::SkillState& st = *currState;
         ApplyStateEffect(st, false);
-        if (st.StateType.str() == "失血" && currFireModel->FType.str() == "敌") {
+        if (st.StateType.str() == "失血" && currFireModel->FType.str() == fire::kDi) {
             if (RunHas("蚀骨之蛆") && MyTool::RollDianOne(1, 100) >= 50) {
                 Ref<Skill::SkillState> again = MyTool::CloneObj(currState);
                 again->StateSeconds = 6.0f;
@@ -222,7 +223,7 @@ void one_fire_prefab::ChuLiOneState(const Ref<Skill::SkillState>& currState) {
     const int v = MyTool::RoundToInt(st.StateVal);
     if (st.StateType.str() == "失血") {
         DoAddXue(-v, st.StateName, 1, false, st.StateShangHaiType, "");
-        if (currFireModel->FType.str() == "敌") {
+        if (currFireModel->FType.str() == fire::kDi) {
             if (one_fire_prefab* src = class_fire->GetFireClassById(st.FromFireModelId.str()))
                 src->AddShangHaiTongJi(st.StateName, v);
         }

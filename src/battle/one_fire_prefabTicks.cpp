@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "battle/FireSides.h"
 #include "battle/Panel_fire.h"
 #include "battle/one_fire_prefab.h"
 #include "core/MyTool.h"
@@ -146,12 +147,12 @@ void one_fire_prefab::MoNengBurst() {
     for (const auto& fm : others) {
         if (!fm) continue;
         if (one_fire_prefab* o = class_fire->GetFireClassById(fm->Id.str())) o->DoAddXue(-hit, "反噬", 0, false, "神圣", id);
-        if (currFireModel->FType.str() == "我") AddShangHaiTongJi("魔能容器", hit);
+        if (currFireModel->FType.str() == fire::kWo) AddShangHaiTongJi("魔能容器", hit);
     }
     shangHaiMoNengRongQi = 0;
 }
 
 std::string one_fire_prefab::ShiLianIdOf() const {
-    if (currFireModel->FType.str() != "我" || Monster().GLevel != 60) return {};
+    if (currFireModel->FType.str() != fire::kWo || Monster().GLevel != 60) return {};
     return currFireModel->Id_from.IsNullOrEmpty() ? Monster().Id.str() : currFireModel->Id_from.str();
 }

@@ -6,8 +6,10 @@
 #include <stdexcept>
 
 #include "battle/FireMarkers.h"
+#include "battle/FireSides.h"
 #include "battle/Panel_fire.h"
 #include "battle/one_fire_prefab.h"
+#include "content/GuaiWuManager.h"
 #include "core/AudioManager.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
@@ -106,7 +108,7 @@ bool one_fire_prefab::CheckHasSkillBeiDong(const std::string& skillName_base, co
 bool one_fire_prefab::CheckIsZiShenAndHasNengLi(const std::string& nengLiName,
                                                 const Ref<FireModel>& currFireModel_temp) const {
     const Ref<FireModel>& fm = currFireModel_temp ? currFireModel_temp : currFireModel;
-    if (!fm || !fm->FGuaiWuObj || fm->FType.str() != "我" || fm->FGuaiWuObj->GName.str() != "莱索恩") return false;
+    if (!fm || !fm->FGuaiWuObj || fm->FType.str() != fire::kWo || !GuaiWuManager::IsLaiSuoEn(*fm->FGuaiWuObj)) return false;
     const auto& run = CunDangManager::currTanSuoModel_temp;
     if (!run || !run->CurrNengLiNameList) return false;
     for (const Str& n : *run->CurrNengLiNameList) {
@@ -143,7 +145,7 @@ bool one_fire_prefab::DamageSteps(int addVal, int& v, int size, bool silent, con
         v = MyTool::RoundToInt(static_cast<double>(addVal) * 0.5);
     if (hasShengGuangBiHu)
         DoAddXue(MyTool::RoundToInt(static_cast<float>(m.GXue_max) * 0.1f), "圣光庇护", 0, false, "神圣", "");
-    if (currFireModel->FType.str() == "我") v = MyTool::RoundToInt(val_jiafengqiusheng * static_cast<float>(v));
+    if (currFireModel->FType.str() == fire::kWo) v = MyTool::RoundToInt(val_jiafengqiusheng * static_cast<float>(v));
     if (hasDianCiDuiChong && shangHaiMoNengRongQi > 0) {
         if (shangHaiMoNengRongQi + v >= 0) {
             shangHaiMoNengRongQi += v;
@@ -314,7 +316,7 @@ void one_fire_prefab::AddShangHaiTongJi(const std::string& shangHaiType, int add
             return;
         }
         if (isSummon) {
-            if (currFireModel->FType.str() != "敌") return;
+            if (currFireModel->FType.str() != fire::kDi) return;
             bool summonerListed = false;
             for (const auto& fm : *class_fire->list_FireModel_di) summonerListed |= fm && fm->Id.str() == owner;
             if (!summonerListed) {
@@ -352,7 +354,7 @@ void one_fire_prefab::LoadShowGuHuoCount() {
 }
 
 void one_fire_prefab::PopImage(int kind) {
-    eng::Node* container = currFireModel->FType.str() == "敌" ? showImg_left : showImg_right;
+    eng::Node* container = currFireModel->FType.str() == fire::kDi ? showImg_left : showImg_right;
     if (auto* img = PopMarker<one_showImg_prefab>(container, kShowImgPrefab, true)) img->loadImgShow(kind);
 }
 

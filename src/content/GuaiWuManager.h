@@ -61,6 +61,9 @@ public:
     static Ref<GuaiWu> CloneGuaiWeuObj(const Ref<GuaiWu>& gObj);
 
     // ---- the player's combatant and the fusion beast --------------------------------------
+    // The name the player's own combatant goes by; a monster of that name is the player's figure.
+    static constexpr const char* kLaiSuoEn = "莱索恩";
+    static bool IsLaiSuoEn(const GuaiWu& g) { return g.GName == kLaiSuoEn; }
     // "莱索恩", built from the player record and the fused parts; null without a player record.
     static Ref<GuaiWu> GetGuaiWuByUser();
     // "融合兽" of the first fused gland, or null (with an information line) when none is fused

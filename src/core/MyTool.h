@@ -14,6 +14,7 @@
 #include "core/SaveSlots.h"
 #include "core/records/RecordJson.h"
 #include "engine/Device.h"
+#include "engine/HttpTime.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
 
@@ -182,7 +183,7 @@ public:
     // ---- time
 
     // The network time as local "yyyy-MM-dd HH:mm:ss", or "" (at once when no address is set).
-    static std::string GetNetDateTime();
+    static std::string GetNetDateTime(long timeoutMs = eng::HttpTime::kTimeoutMs);
     // "yyyy-MM-dd HH:mm:ss", also without leading zeros; nothing when it is not a real moment.
     static std::optional<eng::LocalDateTime> ParseDateTime(std::string_view text);
     // t1 - t2 in minutes (type 0), hours (1) or days (any other), with fractions.

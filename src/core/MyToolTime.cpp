@@ -45,7 +45,7 @@ std::optional<long long> ParseWhole(std::string_view s) {
 
 }  // namespace
 
-std::string MyTool::GetNetDateTime() { return eng::HttpTime::GetNetDateTime(); }
+std::string MyTool::GetNetDateTime(long timeoutMs) { return eng::HttpTime::GetNetDateTime(timeoutMs); }
 
 std::optional<eng::LocalDateTime> MyTool::ParseDateTime(std::string_view text) {
     std::string_view s = eng::TrimBlanks(text);

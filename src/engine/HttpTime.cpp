@@ -141,10 +141,10 @@ std::string HttpTime::TimeUrl() {
 void HttpTime::SetTimeUrl(const std::string& url) { UrlSetting() = url; }
 void HttpTime::ClearTimeUrlSetting() { UrlSetting().reset(); }
 
-std::string HttpTime::GetNetDateTime() {
+std::string HttpTime::GetNetDateTime(long timeoutMs) {
     const std::string url = TimeUrl();
     if (url.empty()) return {};
-    return ToLocalTimeText(FetchDateHeader(url));
+    return ToLocalTimeText(FetchDateHeader(url, timeoutMs));
 }
 
 }  // namespace eng

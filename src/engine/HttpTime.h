@@ -31,7 +31,7 @@ public:
     static void ClearTimeUrlSetting();
 
     // FetchDateHeader(TimeUrl()) converted by ToLocalTimeText: "" at once when no address is set.
-    static std::string GetNetDateTime();
+    static std::string GetNetDateTime(long timeoutMs = kTimeoutMs);
 };
 
 }  // namespace eng

@@ -14,7 +14,6 @@
 namespace {
 
 // The name by which the battle knows the player's own combatant.
-constexpr const char* kLaiSuoEn = "莱索恩";
 
 constexpr int kBaoJi = 0, kLianJi = 1, kZhuiJi = 2, kShanBi = 3, kGeDang = 4;
 
@@ -84,7 +83,7 @@ int GuaiWuManager::GetMaxShuXingByGObj(const Ref<GuaiWu>& gObj, int shuXingType,
                                        bool hasRuoDianZhangWo) {
     if (!gObj) return 0;
     int cap = rules::GuaiWuTierCap(gObj->GType, shuXingType);
-    const bool isPlayer = gObj->GName == kLaiSuoEn;
+    const bool isPlayer = IsLaiSuoEn(*gObj);
     if (shuXingType == kBaoJi && hasRuoDianZhangWo && isPlayer) cap += 10;
     if (shuXingType == kZhuiJi && hasSiChanLanDa && isPlayer) cap += 20;
     return cap;

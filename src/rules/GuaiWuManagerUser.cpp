@@ -168,7 +168,7 @@ Ref<GuaiWu> GuaiWuManager::GetGuaiWuByUser() {
     }
     const List<Ref<BuJian>> parts = BuJianManager::GetBuJianListByTiaoJian(1, "");
     const PartSkills skills = CollectPartSkills(parts);
-    const Ref<GuaiWu> g = GetGuaiWuByGuaiWu_Base(GetGuaiWu_BaseByName(Str("软泥怪")), "莱索恩", "普通", user->ULevel,
+    const Ref<GuaiWu> g = GetGuaiWuByGuaiWu_Base(GetGuaiWu_BaseByName(Str("软泥怪")), kLaiSuoEn, "普通", user->ULevel,
                                                  skills.beiDong, skills.zhuDong, 1.0f, false);
     if (!g) return nullptr;
     g->GSkillList_BeiDong2 = skills.beiDong2;

@@ -9,6 +9,7 @@
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
 #include "battle/FireModelManager.h"
+#include "battle/FireSides.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "rules/SkillManager.h"
@@ -93,7 +94,7 @@ Ref<FireModel::TanSuoModel> LiLianLaunch::CreateLiLianTanSuoModel(const Ref<User
     const Ref<GuaiWu> trainee = CreateLiLianGuaiWu(gObjM);
     if (!trainee) return nullptr;
     auto r = runs::NewEmptyRunRecord();
-    r->CurrFireModelObj = FireModelManager::GetFireModelByGuaiWuObj(trainee, "我", nullptr);
+    r->CurrFireModelObj = FireModelManager::GetFireModelByGuaiWuObj(trainee, fire::kWo, nullptr);
     r->CurrGuanQiaObj = CreateLiLianGuanQia(nanDu);
     r->CurrJinDu = 0;
     r->CurrLiLianModel = CreateLiLianModel(nanDu);

@@ -15,6 +15,7 @@
 #include "engine/Node.h"
 #include "engine/Text.h"
 #include "battle/FireModelManager.h"
+#include "battle/FireSides.h"
 #include "rules/SkillManager.h"
 #include "runs/LiLianJiangLiTable.h"
 #include "runs/Panel_ShiLian.h"
@@ -335,7 +336,7 @@ void Panel_GetJiangLi::DoClose() {
 
     const Ref<FireModel> old = run->CurrFireModelObj;
     if (const Ref<GuaiWu> g = RebuildGuaiWu(*old->FGuaiWuObj, *run->CurrLiLianModel, dic_skillRight)) {
-        run->CurrFireModelObj = FireModelManager::GetFireModelByGuaiWuObj(g, "我", nullptr);
+        run->CurrFireModelObj = FireModelManager::GetFireModelByGuaiWuObj(g, fire::kWo, nullptr);
         const int oldMax = old->FGuaiWuObj->GXue_max;
         const int newMax = run->CurrFireModelObj->FGuaiWuObj->GXue_max;
         const float ratio = oldMax > 0 ? static_cast<float>(old->FXue_curr) / static_cast<float>(oldMax) : 1.0f;

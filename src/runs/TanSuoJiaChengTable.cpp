@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kLaiSuoEn = "莱索恩";
 
 enum class Who { Self, Ally, Both };
 
@@ -114,10 +113,6 @@ const std::map<std::string, Ability>& Abilities() {
 
 bool Reaches(Who who, bool isSelf) { return who == Who::Both || (who == Who::Self) == isSelf; }
 
-bool Holds(const List<Str>& names, const char* name) {
-    return names && std::find(names->begin(), names->end(), Str(name)) != names->end();
-}
-
 }  // namespace
 
 int TanSuoLaunch::GetJiaCheng_temp(int currVal, float upVal, int minVal) {
@@ -128,7 +123,7 @@ int TanSuoLaunch::GetJiaCheng_temp(int currVal, float upVal, int minVal) {
 void TanSuoLaunch::ChuLiQiHunJiaCheng(const Ref<GuaiWu>& currGuaiWu_temp, const List<Str>& nengLiNameList) {
     if (!currGuaiWu_temp) return;
     GuaiWu& g = *currGuaiWu_temp;
-    const bool isSelf = g.GName.str() == kLaiSuoEn;
+    const bool isSelf = GuaiWuManager::IsLaiSuoEn(g);
     Target t{g, isSelf, !isSelf && GuaiWuManager::CheckIsRenXingShengWu(currGuaiWu_temp)};
     if (nengLiNameList) {
         for (const Str& name : *nengLiNameList) {
@@ -137,7 +132,7 @@ void TanSuoLaunch::ChuLiQiHunJiaCheng(const Ref<GuaiWu>& currGuaiWu_temp, const 
         }
     }
     g.GXue_add = GuaiWuManager::GetXue_addByMaxXue(g.GXue_max);
-    if (isSelf && Holds(nengLiNameList, "自然恢复")) AddJ(g.GXue_add, 1.0f, 20);
-    GuaiWuManager::XiuZhengShuXingShangXian(currGuaiWu_temp, isSelf && Holds(nengLiNameList, "死缠烂打"),
-                                            isSelf && Holds(nengLiNameList, "弱点掌握"));
+    if (isSelf && ListHolds(nengLiNameList, "自然恢复")) AddJ(g.GXue_add, 1.0f, 20);
+    GuaiWuManager::XiuZhengShuXingShangXian(currGuaiWu_temp, isSelf && ListHolds(nengLiNameList, "死缠烂打"),
+                                            isSelf && ListHolds(nengLiNameList, "弱点掌握"));
 }

@@ -26,10 +26,6 @@ bool IsFused(const std::string& bType) {
     return parts && !parts->empty();
 }
 
-bool Holds(const List<Str>& names, const std::string& name) {
-    return names && std::find(names->begin(), names->end(), Str(name)) != names->end();
-}
-
 // The player's figure, with the abilities and the stamina the bag costs; null without a player.
 Ref<FireModel> PlayerCombatant(const List<Str>& nengLi, Ref<GuaiWu>& monster) {
     monster = GuaiWuManager::GetGuaiWuByUser();
@@ -48,7 +44,7 @@ Ref<FireModel> RongHeShouCombatant(const List<Str>& nengLi, const GuaiWu& player
     const Ref<GuaiWu> beast = GuaiWuManager::GetGuaiWuByRongHeShou(false);
     if (!beast) return nullptr;
     Ref<FireModel> fm = FireModelManager::GetFireModelByGuaiWuObj(beast, "我", player.GSkillList_BeiDong2);
-    if (Holds(nengLi, "融合掌握")) {
+    if (ListHolds(nengLi, "融合掌握")) {
         fm->FGuaiWuObj->GXue_max *= 2;
         if (fm->FGuaiWuObj_old) fm->FGuaiWuObj_old->GXue_max *= 2;
         fm->FXue_curr = fm->FGuaiWuObj->GXue_max;
@@ -146,7 +142,7 @@ List<Str> TanSuoLaunch::GetNengLiNameList() {
     if (!spirit || !spirit->QBuJianList) return names;
     for (const auto& slot : *spirit->QBuJianList) {
         if (!slot || !slot->BIsJiHuo || !slot->BNengLiObj || !IsFused(slot->BType)) continue;
-        if (!Holds(names, slot->BNengLiObj->NName)) names->push_back(slot->BNengLiObj->NName);
+        if (!ListHolds(names, slot->BNengLiObj->NName)) names->push_back(slot->BNengLiObj->NName);
     }
     return names;
 }

@@ -22,11 +22,6 @@ namespace {
 
 constexpr const char* kFollowerGear = "随从装备";
 
-bool Holds(const List<Str>& names, const std::string& name) {
-    if (!names) return false;
-    return std::any_of(names->begin(), names->end(), [&](const Str& s) { return s.str() == name; });
-}
-
 // A row of that entry still in the list (a removed row lingers until the frame ends).
 eng::Node* RowOf(eng::Node& list, const std::string& gId) {
     for (int i = 0; i < list.ChildCount(); ++i) {
@@ -46,8 +41,8 @@ void Panel_GoodsSelect_more::LoadGoodsSelectMoreMessage(const List<Str>& goodsBa
     list_has.clear();
     if (const auto bag = GoodsManager::GetGoodsListByTiaoJian(0, "", ""))
         for (const auto& g : *bag)
-            if (g && Holds(goodsBaseNamelist, g->GName_base)) list_has.push_back(g);
-    if (Holds(goodsBaseNamelist, kFollowerGear))
+            if (g && ListHolds(goodsBaseNamelist, g->GName_base)) list_has.push_back(g);
+    if (ListHolds(goodsBaseNamelist, kFollowerGear))
         if (const auto pieces = GoodsManager::GetGoods_SuiCongListByTiaoJian(0, ""))
             for (const auto& p : *pieces)
                 if (p)

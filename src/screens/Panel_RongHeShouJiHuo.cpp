@@ -29,10 +29,6 @@ constexpr std::array<std::string_view, 19> kYeShou = {"野猪", "狼", "熊", "�
                                                       "猩猩", "迅猛龙", "翼手龙", "鳄鱼", "蜥蜴"};
 constexpr std::array<std::string_view, 6> kAttackTypes = {"角", "爪", "牙", "钳子", "尖刺", "尾巴"};
 
-bool Contains(const List<Str>& list, const std::string& name) {
-    return list && std::find(list->begin(), list->end(), name) != list->end();
-}
-
 // One cost line; have is the held count, or 0 without an entry.
 std::string NeedLine(const char* shown, int need, int have) {
     return std::string("\n需求1：【<color=#003D79>") + shown + " × " + std::to_string(need) + "</color>】拥有<color=" +
@@ -125,7 +121,7 @@ List<Ref<User::URongHeShouBuJianModel>> Panel_RongHeShouJiHuo::ChouQuCanUseSkill
         const List<Str>& names = skillType == kBeiDong ? base->GSkillNameList_BeiDong : base->GSkillNameList_ZhuDong;
         if (!names) continue;
         for (const Str& name : *names)
-            if (!Contains(excluded, name) && !Contains(pool, name)) pool->push_back(name);
+            if (!ListHolds(excluded, name) && !ListHolds(pool, name)) pool->push_back(name);
     }
 
     auto out = NewList<Ref<User::URongHeShouBuJianModel>>();

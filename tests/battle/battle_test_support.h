@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,16 @@ protected:
     void Start() override {}
 };
 
+// The battle screen of the running scene. When the scene is gone (a fight that ended early and
+// went back to its run) the test fails with that said, rather than the program stopping on a
+// missing node: gtest reports the exception as this test's failure.
+inline Panel_fire& FirePanel(eng::Engine& e) {
+    eng::Node* node = e.FindPath("Canvas/Panel_fire");
+    Panel_fire* panel = node ? node->GetComponent<Panel_fire>() : nullptr;
+    if (!panel) throw std::runtime_error("no battle screen Canvas/Panel_fire: the scene \"Fire\" is gone");
+    return *panel;
+}
+
 // The pooled cards and markers of an earlier test must not come back in this one.
 inline void EmptyPools() {
     PoolMgr::GetInstrance().poolDic.clear();
@@ -113,7 +124,7 @@ protected:
         engine().RegisterScene("Fire", BuildFireScene);
         for (const char* s : {"Fire_TanSuo", "Fire_LiLian"}) engine().RegisterScene(s, [s](eng::Scene& sc) { sc.CreateRoot(s); });
     }
-    Panel_fire& panel() { return *engine().FindPath("Canvas/Panel_fire")->GetComponent<Panel_fire>(); }
+    Panel_fire& panel() { return FirePanel(engine()); }
 };
 
 class BattleTest : public coretest::EngineTest {
@@ -143,7 +154,7 @@ protected:
         EngineTest::TearDown();
     }
 
-    Panel_fire& panel() { return *engine().FindPath("Canvas/Panel_fire")->GetComponent<Panel_fire>(); }
+    Panel_fire& panel() { return FirePanel(engine()); }
 
     // A combatant of that monster on the field.
     one_fire_prefab& Add(const Ref<GuaiWu>& g, const std::string& side) {

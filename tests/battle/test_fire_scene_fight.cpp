@@ -127,7 +127,7 @@ TEST_F(FireFightTest, TenSecondsIntoAFightTheMarkersComeAndGo) {
     firerun::HandOver(firerun::FiveVersusFive(30));
     engine().StartScene("Fire");
     RunSeconds(11.0);
-    if (!panel().isFire) GTEST_SKIP() << "the fight ended before ten seconds";
+    ASSERT_TRUE(panel().isFire) << "the fight ended before ten seconds";
     auto floating = [&] {
         int n = 0;
         for (one_fire_prefab* c : Cards())

@@ -79,13 +79,15 @@ TEST_F(NetworkTime, TheDateHeaderInLocalTime) {
     }
 }
 
+// A short time-out stands in for the real one: the answer must come when it runs out, long
+// before the real 3 s would.
 TEST_F(NetworkTime, AServerThatNeverAnswersGivesNothingWithinTheTimeOut) {
     coretest::LocalHttpServer server("");
     ASSERT_TRUE(server.Up());
     eng::HttpTime::SetTimeUrl(server.Url());
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(MyTool::GetNetDateTime(), "");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3500));
+    EXPECT_EQ(MyTool::GetNetDateTime(200), "");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2000));
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ TEST(AppFiles, PlayFilesWithoutBoundsAreRefusedWithExitTwo) {
     std::string big;
     while (big.size() <= (1u << 20)) big += "wait 0\n";
     const std::string longLine = "wait 0\n# fine\nexpect Canvas " + std::string(5000, 'x') + "\n";
+    // A comment line of exactly `bytes` (its newline not counted), then a line the parser refuses:
+    // reaching the parser shows the reader let the long line through.
+    const auto commentOf = [](std::size_t bytes) { return "# " + std::string(bytes - 2, 'x') + "\nnosuchcommand\n"; };
     struct Case {
         std::string file;
         const char* says;
@@ -47,6 +50,8 @@ TEST(AppFiles, PlayFilesWithoutBoundsAreRefusedWithExitTwo) {
         {"/dev/zero", "line 1 is longer than 4096 bytes"},
         {e2e::WriteFile(dir, "big.play", big).string(), "is larger than 1048576 bytes"},
         {e2e::WriteFile(dir, "long.play", longLine).string(), "line 3 is longer than 4096 bytes"},
+        {e2e::WriteFile(dir, "at-limit.play", commentOf(4096)).string(), "line 2: unknown command \"nosuchcommand\""},
+        {e2e::WriteFile(dir, "past-limit.play", commentOf(4097)).string(), "line 1 is longer than 4096 bytes"},
     };
     for (const auto& c : cases) {
         const Result r = RunApp(dir, {"--play", c.file});

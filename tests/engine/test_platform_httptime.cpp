@@ -40,13 +40,15 @@ TEST(PlatformHttpTime, ReadsTheDateHeaderOfAGet) {
     }
 }
 
+// A short time-out stands in for the real one: the answer must come when it runs out, long
+// before the real 3 s would.
 TEST(PlatformHttpTime, ASilentServerGivesNothingWithinTheTimeOut) {
     LocalServer server("");
     ASSERT_TRUE(server.Up());
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(HttpTime::FetchDateHeader(server.Url()), "");
+    EXPECT_EQ(HttpTime::FetchDateHeader(server.Url(), 200), "");
     const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(elapsed, std::chrono::milliseconds(3500));
+    EXPECT_LT(elapsed, std::chrono::milliseconds(2000));
 }
 
 TEST(PlatformHttpTime, NoServerOrNoAddressGivesNothing) {

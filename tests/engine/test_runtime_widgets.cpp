@@ -29,6 +29,7 @@ TEST(RuntimeText, BreaksLines) {
         {"狼I [4]", 40, {"狼I", "[4]"}},                       // an opening bracket stays with what follows
         {"迪菲亚、迪菲", 30, {"迪菲", "亚、迪", "菲"}},         // punctuation never starts a line
         {"《苍澜》好", 35, {"《苍", "澜》好"}},
+        {"暴击提高&", 40, {"暴击提", "高&"}},                 // so is a skill name's closing "&"
         {"（（（（（（", 25, {"（（", "（（", "（（"}},           // a glued piece wider than the line still splits
     };
     for (const auto& c : cases) EXPECT_EQ(eng::BreakLines(c.text, c.width, true, Measure), c.lines) << c.text;

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "progression/UserManager.h"
@@ -85,8 +86,13 @@ TEST_F(DerivedTest, LoadAndRemainingLoad) {
 TEST_F(DerivedTest, BrainCapacityAndItsUse) {
     AddPart({"大脑", 99.0f, 0, {}, 0});  // a spare brain in the bag gives nothing
     EXPECT_EQ(UserManager::GetMaxNaoRongLiang(), 0);
-    AddPart({"大脑", 24.5f, 3});  // under rejection, still counted; 24.5 goes to 24
-    EXPECT_EQ(UserManager::GetMaxNaoRongLiang(), 24);
+    // Under rejection, still counted; rounded half to even, so only the halves tell it from
+    // rounding half up or cutting off.
+    const Ref<BuJian> brain = AddPart({"大脑", 24.5f, 3});
+    for (const auto& [value, capacity] : std::vector<std::pair<float, int>>{{24.4f, 24}, {24.5f, 24}, {24.6f, 25}, {25.5f, 26}}) {
+        brain->BVal = value;
+        EXPECT_EQ(UserManager::GetMaxNaoRongLiang(), capacity) << value;
+    }
 
     const std::vector<std::tuple<const char*, const char*, const char*, bool>> roster = {
         {"龙类", "元帅", "小", true},   // 25

@@ -1,5 +1,6 @@
-// One screen drawn off-screen and checked as a player would look at it: its labels neither
-// overlap one another nor run out of their boxes.
+// One screen drawn off-screen and checked as a player would look at it: it is shown, it drew
+// text, and its labels neither overlap one another nor run out of their boxes. A screen that
+// never opened draws nothing, which would otherwise pass as a clean picture.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,6 +22,8 @@ inline void ExpectCleanPicture(eng::Engine& e, const std::filesystem::path& fold
     o.root = e.FindPath(screenPath);
     o.floating = std::move(floating);
     ASSERT_TRUE(o.root) << screenPath;
+    ASSERT_TRUE(o.root->activeInHierarchy()) << name << ": " << screenPath << " is not shown";
+    ASSERT_FALSE(PaintedTexts(e.DrawRoots(), o).empty()) << name << ": " << screenPath << " drew no text";
     ExpectNoTextOverlap(e, o);
     const auto cut = TextsCutOff(e.DrawRoots(), o);
     EXPECT_TRUE(cut.empty()) << name << JoinLines(cut);

@@ -67,6 +67,14 @@ List<T> NewList() { return std::make_shared<std::vector<T>>(); }
 template <class T>
 List<T> NewList(std::initializer_list<T> items) { return std::make_shared<std::vector<T>>(items); }
 
+// Whether a list of names holds this one; a null list holds nothing and a null entry no name.
+inline bool ListHolds(const List<Str>& names, const std::string& name) {
+    if (!names) return false;
+    for (const Str& s : *names)
+        if (!s.IsNull() && s.str() == name) return true;
+    return false;
+}
+
 // A dictionary that keeps its keys in insertion order (run records show them in that order).
 template <class V>
 class OrderedDict {

@@ -30,12 +30,6 @@ void ToggleGroup::NotifyToggleOn(const Toggle& t) {
         if (other != &t && other->isOn()) other->SetIsOn(false);
 }
 
-bool ToggleGroup::AnyTogglesOn() const {
-    for (Toggle* t : Toggles())
-        if (t->isOn()) return true;
-    return false;
-}
-
 Toggle::Toggle(const Toggle& other) : Selectable(other), graphic(other.graphic), isOn_(other.isOn_), group_(other.group_) {}
 
 Toggle::~Toggle() {

@@ -29,7 +29,6 @@ public:
     void UnregisterToggle(const Toggle& t);
     // Switches every other member off, telling their listeners.
     void NotifyToggleOn(const Toggle& t);
-    bool AnyTogglesOn() const;
     std::vector<Toggle*> Toggles() const;
 
 private:
