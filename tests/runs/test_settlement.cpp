@@ -316,7 +316,7 @@ TEST_F(Settlement, AMachineNeedsNoEssenceButAResonanceCrystal) {
     EXPECT_TRUE(run->CurrKeShouFuGuaiWuList->empty());
 }
 
-TEST_F(Settlement, TamingWithEssenceSpendsItAndAddsTheFollowerToTheSlotOnlyWhenLeaving) {
+TEST_F(Settlement, TamingWithEssenceSpendsItAndWritesTheFollowerWithIt) {
     Won(4);
     PlainPoint();
     const Ref<GuaiWu> m = Monster("秃鹫", "秃鹫", "普通", 12);
@@ -339,7 +339,7 @@ TEST_F(Settlement, TamingWithEssenceSpendsItAndAddsTheFollowerToTheSlotOnlyWhenL
     EXPECT_NE(tamed->Id, m->Id);
     EXPECT_FALSE(CunDangManager::currUserGuaiWuList->front()->IsChuZhan);
     EXPECT_EQ(RowCount(kShouFuRows), 0);
-    EXPECT_FALSE(Written("currUserGuaiWuList"));
+    EXPECT_TRUE(Written("currUserGuaiWuList")) << "the follower is written with the essence paid for it";
     ASSERT_TRUE(ClickTab(kShouFu + "/comButtonGroup", "已有随从"));
     ASSERT_EQ(RowCount(kShouFuRows), 1);
     EXPECT_FALSE(e_.FindPath(kShouFuRows)->GetChild(0)->Find("Image_shoufu")->activeSelf());

@@ -1,0 +1,106 @@
+// Several files of one folder replaced as one: temporaries, a journal of the renames, the renames.
+#include <unistd.h>
+
+#include "engine/Files.h"
+#include "engine/FilesDetail.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Rename {
+    std::string temp, target;
+};
+
+bool PlainName(std::string_view s) { return !s.empty() && s != "." && s != ".." && s.find('/') == std::string_view::npos; }
+
+// One line per rename: "<temporary>\t<target>". A line that is not two plain names is skipped:
+// the journal is written whole, so only a hand-made one could hold such a line.
+std::vector<Rename> ParseJournal(std::string_view text) {
+    std::vector<Rename> out;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) continue;
+        const std::string_view temp = line.substr(0, tab), target = line.substr(tab + 1);
+        if (PlainName(temp) && PlainName(target)) out.push_back({std::string(temp), std::string(target)});
+    }
+    return out;
+}
+
+void RemoveTemps(const fs::path& dir, const std::vector<Rename>& made) {
+    for (const Rename& r : made) ::unlink((dir / r.temp).c_str());
+}
+
+bool WriteTemps(const fs::path& dir, const std::vector<Files::NamedBytes>& files, std::vector<Rename>& made,
+                std::string& why, std::string& failed) {
+    for (const Files::NamedBytes& f : files) {
+        const fs::path target = dir / f.name;
+        const fs::path temp = Files::TempSibling(target);
+        if (!filesdetail::WriteSyncedTemp(target, temp, f.bytes, why)) {
+            failed = f.name;
+            return false;
+        }
+        made.push_back({temp.filename().string(), f.name});
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Files::FinishReplace(const Path& dir, std::string* error) {
+    const fs::path journal = dir / std::string(kJournalName);
+    const ReadResult read = Read(journal);
+    if (read.status == ReadStatus::Missing) return true;
+    std::string why = read.error;
+    bool ok = read.ok();
+    // A temporary that is gone was renamed before the cut: the renames run in journal order.
+    for (const Rename& r : ok ? ParseJournal(read.bytes) : std::vector<Rename>{}) {
+        if (Exists(dir / r.temp) && !filesdetail::ReplaceWith(dir / r.temp, dir / r.target, why)) {
+            ok = false;
+            break;
+        }
+    }
+    if (ok) {
+        filesdetail::SyncFolder(dir);
+        if (!filesdetail::Allowed(Step::Remove, journal) || ::unlink(journal.c_str()) != 0) {
+            why = "cannot remove " + journal.string();
+            ok = false;
+        }
+    }
+    if (!ok && error) *error = why;
+    return ok;
+}
+
+bool Files::ReplaceTogether(const Path& dir, const std::vector<NamedBytes>& files, std::string* error,
+                            std::string* failed) {
+    std::string why, stoppedAt;
+    // A set a failure left half-renamed is finished first, or it would later undo this one.
+    bool ok = FinishReplace(dir, &why) && (files.size() < 2 || MakeDir(dir, &why));
+    if (ok && files.size() == 1) {
+        ok = WriteAtomic(dir / files.front().name, files.front().bytes, &why);
+        if (!ok) stoppedAt = files.front().name;
+    } else if (ok && !files.empty()) {
+        std::vector<Rename> made;
+        std::string journal;
+        ok = WriteTemps(dir, files, made, why, stoppedAt);
+        for (const Rename& r : made) journal += r.temp + "\t" + r.target + "\n";
+        ok = ok && WriteAtomic(dir / std::string(kJournalName), journal, &why);
+        if (!ok) RemoveTemps(dir, made);
+        // From here on the set is made: a rename that fails is tried once more, and what is
+        // still left then is completed at the next start.
+        if (ok && !FinishReplace(dir, &why)) ok = FinishReplace(dir, &why);
+        if (!ok && stoppedAt.empty()) stoppedAt = std::string(kJournalName);
+    }
+    if (!ok) {
+        if (error) *error = why;
+        if (failed) *failed = stoppedAt;
+    }
+    return ok;
+}
+
+}  // namespace eng
