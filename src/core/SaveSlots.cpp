@@ -140,17 +140,21 @@ void SaveSlots::CommitPending() {
     }
 }
 
+void SaveSlots::CommitPendingAndGoOn() {
+    try {
+        CommitPending();
+    } catch (const std::exception& e) {
+        eng::Log::Error(e.what());
+    }
+}
+
 SaveSlots::Action::Action() { ++Pending().actionDepth; }
 
 SaveSlots::Action::~Action() {
     // An action that ended by an exception still writes what it changed, as each save did
     // before it was gathered; inside an engine call the call's end does it.
     if (--Pending().actionDepth > 0 || eng::OuterCall::Open() || Pending().files.empty()) return;
-    try {
-        CommitPending();
-    } catch (const std::exception& e) {
-        eng::Log::Error(e.what());
-    }
+    CommitPendingAndGoOn();
 }
 
 void SaveSlots::Action::Commit() { CommitPending(); }
@@ -202,11 +206,7 @@ bool SaveSlots::ClearCurrent() {
         return false;
     }
     // What the action changed before the wipe is written before it, not into the empty slot.
-    try {
-        CommitPending();
-    } catch (const std::exception& e) {
-        eng::Log::Error(e.what());
-    }
+    CommitPendingAndGoOn();
     const Path dir = SlotDir(slot);
     if (!Files::IsDirectory(dir)) {
         WipeError("存档文件夹不存在：" + dir.string());

@@ -87,6 +87,9 @@ public:
     };
     // Writes what the actions kept so far (see Action::Commit).
     static void CommitPending();
+    // The same before a step that must come after those writes and goes on whatever they came
+    // to (a failure has shown its dialog and goes to the log).
+    static void CommitPendingAndGoOn();
     // While alive, WriteText writes at once (the slot start, which builds and moves folders).
     class WriteThrough {
     public:

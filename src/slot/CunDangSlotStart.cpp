@@ -209,11 +209,7 @@ CunDangManager::SlotStartResult CunDangManager::LoadChuShiMessage(const std::str
     const fs::path dir = SaveSlots::SlotDir(cunDangName);
     // What the action before the start changed goes first; the start itself builds and moves
     // folders, so its writes go at once.
-    try {
-        SaveSlots::CommitPending();
-    } catch (const std::exception& e) {
-        eng::Log::Error(e.what());  // the dialog has told the player; the start goes on
-    }
+    SaveSlots::CommitPendingAndGoOn();
     const SaveSlots::WriteThrough writeThrough;
     SlotStartResult result = FinishCutSaves(cunDangName, dir);
     if (result.ok) result = CheckRecordFiles(cunDangName);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/MyTool.h"
+#include "core/SaveSlots.h"
 #include "tansuo_test_support.h"
 
 namespace {
@@ -348,3 +350,40 @@ TEST_F(Settlement, TamingWithEssenceSpendsItAndWritesTheFollowerWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+int StoredExp() {
+    auto read = MyTool::GetObjFromSaveData<Ref<User>>(SaveSlots::kUserObj);
+    return read.ok() && read.value ? read.value->UJingYan_curr : -1;
+}
+
+int StoredBagCount(const std::string& name) {
+    auto read = MyTool::GetObjFromSaveData<List<Ref<Goods>>>(SaveSlots::kGoodsList);
+    int n = 0;
+    if (read.ok() && read.value)
+        for (const auto& g : *read.value)
+            if (g && g->GName.str() == name) n += g->GCount;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(Settlement, AQuitOfTheGameOnTheShownSettlementKeepsWhatItsLeaveGivesOnce) {
+    Won(4);
+    PlainPoint();
+    run->CurrGoodsList->push_back(Item("初级生命药水", 3));
+    run->CurrJingYanVal = 100;
+    const int exp = CunDangManager::currUserObj->UJingYan_curr;
+    Panel_LastJieSuan::LeaveOnQuit();
+    EXPECT_FALSE(Written("currUserObj")) << "no settlement is shown yet";
+    Settle();
+    Panel_LastJieSuan::LeaveOnQuit();
+    Panel_LastJieSuan::LeaveOnQuit();
+    Frame();
+    EXPECT_EQ(mains_, 0) << "the game ends here, it does not go to the hub";
+    EXPECT_EQ(StoredExp(), exp + 100);
+    EXPECT_EQ(StoredBagCount("初级生命药水"), 3);
+    JieSuan().DoLiKai();
+    EXPECT_EQ(StoredBagCount("初级生命药水"), 3) << "a leave after the quit's grant grants nothing more";
+}
