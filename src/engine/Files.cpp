@@ -132,14 +132,15 @@ void SyncFolder(const fs::path& dir) {
 
 }  // namespace
 
-bool filesdetail::WriteSyncedTemp(const fs::path& target, const fs::path& temp, std::string_view bytes, std::string& why) {
+bool filesdetail::WriteSyncedTemp(const fs::path& target, const fs::path& temp, std::string_view bytes, std::string& why,
+                                  bool sync) {
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         why = "cannot create " + temp.string() + ": " + ErrnoText(errno);
         return false;
     }
     bool ok = WriteAll(fd, target, bytes, why);
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && sync && ::fsync(fd) != 0) {
         why = "sync failed: " + ErrnoText(errno);
         ok = false;
     }

@@ -9,9 +9,9 @@
 
 namespace eng::filesdetail {
 
-// Writes `bytes` to the new file `temp`, synced; on failure the temporary is gone.
+// Writes `bytes` to the new file `temp`, synced unless told not to; on failure it is gone.
 bool WriteSyncedTemp(const std::filesystem::path& target, const std::filesystem::path& temp, std::string_view bytes,
-                     std::string& why);
+                     std::string& why, bool sync = true);
 // Renames `temp` over `target` (a Replace step for the crash tests); the folder is not synced.
 bool ReplaceWith(const std::filesystem::path& temp, const std::filesystem::path& target, std::string& why);
 // Syncs the folder now, or at the end of the running SyncBatch.

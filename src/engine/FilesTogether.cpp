@@ -16,10 +16,15 @@ struct Rename {
 
 bool PlainName(std::string_view s) { return !s.empty() && s != "." && s != ".." && s.find('/') == std::string_view::npos; }
 
-// One line per rename: "<temporary>\t<target>". A line that is not two plain names is skipped:
-// the journal is written whole, so only a hand-made one could hold such a line.
+constexpr std::string_view kJournalEnd = "end\n";
+
+// One line per rename: "<temporary>\t<target>", then "end". A journal cut short before its end
+// line lists nothing: no rename of it has been made. A line that is not two plain names is
+// skipped (only a hand-made journal could hold one).
 std::vector<Rename> ParseJournal(std::string_view text) {
     std::vector<Rename> out;
+    if (text.size() < kJournalEnd.size() || text.substr(text.size() - kJournalEnd.size()) != kJournalEnd) return out;
+    text.remove_suffix(kJournalEnd.size());
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);
@@ -52,26 +57,30 @@ bool WriteTemps(const fs::path& dir, const std::vector<Files::NamedBytes>& files
 
 }  // namespace
 
+namespace {
+
+// Makes the journal's renames and removes it. A temporary that is gone was renamed before a cut:
+// the renames run in journal order.
+bool ApplyJournal(const fs::path& dir, const std::vector<Rename>& renames, std::string& why) {
+    for (const Rename& r : renames) {
+        if (Files::Exists(dir / r.temp) && !filesdetail::ReplaceWith(dir / r.temp, dir / r.target, why)) return false;
+    }
+    const fs::path journal = dir / std::string(Files::kJournalName);
+    if (!filesdetail::Allowed(Files::Step::Remove, journal) || ::unlink(journal.c_str()) != 0) {
+        why = "cannot remove " + journal.string();
+        return false;
+    }
+    filesdetail::SyncFolder(dir);
+    return true;
+}
+
+}  // namespace
+
 bool Files::FinishReplace(const Path& dir, std::string* error) {
-    const fs::path journal = dir / std::string(kJournalName);
-    const ReadResult read = Read(journal);
+    const ReadResult read = Read(dir / std::string(kJournalName));
     if (read.status == ReadStatus::Missing) return true;
     std::string why = read.error;
-    bool ok = read.ok();
-    // A temporary that is gone was renamed before the cut: the renames run in journal order.
-    for (const Rename& r : ok ? ParseJournal(read.bytes) : std::vector<Rename>{}) {
-        if (Exists(dir / r.temp) && !filesdetail::ReplaceWith(dir / r.temp, dir / r.target, why)) {
-            ok = false;
-            break;
-        }
-    }
-    if (ok) {
-        filesdetail::SyncFolder(dir);
-        if (!filesdetail::Allowed(Step::Remove, journal) || ::unlink(journal.c_str()) != 0) {
-            why = "cannot remove " + journal.string();
-            ok = false;
-        }
-    }
+    const bool ok = read.ok() && ApplyJournal(dir, ParseJournal(read.bytes), why);
     if (!ok && error) *error = why;
     return ok;
 }
@@ -89,11 +98,16 @@ bool Files::ReplaceTogether(const Path& dir, const std::vector<NamedBytes>& file
         std::string journal;
         ok = WriteTemps(dir, files, made, why, stoppedAt);
         for (const Rename& r : made) journal += r.temp + "\t" + r.target + "\n";
-        ok = ok && WriteAtomic(dir / std::string(kJournalName), journal, &why);
+        journal += kJournalEnd;
+        // Written in place and not synced on its own: its end line tells a whole one, and the
+        // folder sync after the renames makes it, them and its removal durable together (the
+        // file system keeps the order of the renames after its creation).
+        const fs::path journalPath = dir / std::string(kJournalName);
+        ok = ok && filesdetail::WriteSyncedTemp(journalPath, journalPath, journal, why, false);
         if (!ok) RemoveTemps(dir, made);
         // From here on the set is made: a rename that fails is tried once more, and what is
         // still left then is completed at the next start.
-        if (ok && !FinishReplace(dir, &why)) ok = FinishReplace(dir, &why);
+        if (ok && !ApplyJournal(dir, made, why)) ok = ApplyJournal(dir, made, why);
         if (!ok && stoppedAt.empty()) stoppedAt = std::string(kJournalName);
     }
     if (!ok) {

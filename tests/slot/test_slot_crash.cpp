@@ -159,7 +159,7 @@ TEST_F(SlotCrashTest, AWholeSlotSaveCutAtAnyStepLeavesAllEightFilesOldOrAllNew) 
     };
     prepare();
     const int steps = StepsOf(CunDangManager::SaveCunDang);
-    EXPECT_EQ(steps, 19) << "a chunk for each of the eight files, the journal's chunk and rename, eight renames, "
+    EXPECT_EQ(steps, 18) << "a chunk for each of the eight files, the journal's chunk, eight renames, "
                             "the journal's removal";
     const auto after = Files8();
     for (const auto& [f, bytes] : after) ASSERT_NE(bytes, before.at(f)) << f << " did not change";
