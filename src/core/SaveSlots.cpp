@@ -132,11 +132,16 @@ void SaveSlots::WriteText(const Path& path, std::string_view json) {
 void SaveSlots::CommitPending() {
     std::map<Path, std::vector<Files::NamedBytes>> byFolder;
     for (auto& [path, bytes] : Pending().files) byFolder[path.parent_path()].push_back({path.filename().string(), std::move(bytes)});
-    // The state in memory goes on after a failure; its next save writes these files again.
     Pending().files.clear();
-    for (const auto& [dir, files] : byFolder) {
+    for (auto it = byFolder.begin(); it != byFolder.end(); ++it) {
         std::string why, failed;
-        if (!Files::ReplaceTogether(dir, files, &why, &failed)) FailedWrite(dir / failed, why);
+        if (Files::ReplaceTogether(it->first, it->second, &why, &failed)) continue;
+        // The state in memory goes on; what could not be written is kept for the next commit,
+        // so a later action never reaches the disk without the one before it.
+        for (auto rest = it; rest != byFolder.end(); ++rest) {
+            for (Files::NamedBytes& f : rest->second) Pending().files.emplace(rest->first / f.name, std::move(f.bytes));
+        }
+        FailedWrite(it->first / failed, why);
     }
 }
 

@@ -2,6 +2,7 @@
 // opens the new follower and it is fed; the level-60 follower past its trial trains at
 // difficulty 1 through a real fight and a reward, retreats, and its training coins reach its
 // record; then the exchange opens from its detail with them.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,7 +59,8 @@ protected:
     // From the start screen to the exchange: explore, tame, leave the settlement, feed, train
     // with a reward choice, retreat.
     void Journey(app::Harness& h, const std::function<void()>& actionDone = [] {});
-    pid_t PlayInChild(const fs::path& dir, int killAt);
+    enum class Cut { Kill, Fail };
+    pid_t PlayInChild(const fs::path& dir, int cutAt, Cut cut = Cut::Kill);
     fs::path data_ = e2e::FreshDir("lilian-journey");
 };
 
@@ -197,18 +199,24 @@ std::string Facts() {
 }  // namespace
 
 // Starts the journey on a fresh copy of the prepared slot in a child process, which ends at its
-// write step `killAt` as a killed game does (0: never). The child tells, a line each, what the
-// slot holds after each action, and last how many steps it made.
-pid_t LiLianJourney::PlayInChild(const fs::path& dir, int killAt) {
+// write step `cutAt` as a killed game does, or has that one step fail and plays on (0: no
+// cut). The child tells, a line each, what the slot holds after each action, and last how many
+// steps it made; it exits with 0 when the cut came.
+pid_t LiLianJourney::PlayInChild(const fs::path& dir, int cutAt, Cut cut) {
     fs::remove_all(dir);
     fs::copy(fs::path(CANGLAN_E2E_DATA) / "lilian", dir, fs::copy_options::recursive);
     std::cout.flush();
     const pid_t child = ::fork();
     if (child != 0) return child;
+    // What a cut journey's own checks say is not this test's verdict.
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    ::dup2(quiet, STDOUT_FILENO);
+    ::dup2(quiet, STDERR_FILENO);
     int steps = 0;
     eng::Files::SetStepHookForTest([&](eng::Files::Step, const fs::path&) {
-        if (++steps == killAt) ::_exit(0);
-        return true;
+        if (++steps != cutAt) return true;
+        if (cut == Cut::Kill) ::_exit(0);
+        return false;
     });
     std::ofstream out(dir / "told.txt");
     {
@@ -217,11 +225,11 @@ pid_t LiLianJourney::PlayInChild(const fs::path& dir, int killAt) {
     }
     out << steps << '\n';
     out.close();
-    ::_exit(3);
+    ::_exit(cutAt != 0 && steps >= cutAt ? 0 : 3);
 }
 
-// True when the child was killed at its step; `told` gets what it said.
-bool WasKilled(pid_t child, const fs::path& dir, std::vector<std::string>& told) {
+// True when the child's cut came; `told` gets what it said.
+bool WasCut(pid_t child, const fs::path& dir, std::vector<std::string>& told) {
     int status = 0;
     EXPECT_EQ(::waitpid(child, &status, 0), child);
     std::ifstream in(dir / "told.txt");
@@ -230,15 +238,15 @@ bool WasKilled(pid_t child, const fs::path& dir, std::vector<std::string>& told)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// The journey killed at each step that changes the disk, then its slot started again as the
-// next game would: what the actions changed is always as it was between two of them (the
+// The journey killed at each step that changes the disk, or with that step failing, then its
+// slot started again as the next game would: what the actions changed is always as it was between two of them (the
 // launch, the taming, the leave, the feeding, the training's launch, its reward choice and its
 // retreat), never half of one, and nothing is granted twice.
-TEST_F(LiLianJourney, AKillAtAnyWriteOfTheJourneyLeavesTheSlotBetweenTwoActions) {
+TEST_F(LiLianJourney, AKillOrAFailureAtAnyWriteOfTheJourneyLeavesTheSlotBetweenTwoActions) {
     eng::Device::SetClockForTest([] { return std::time_t{1798761600}; });
     std::vector<std::string> between;
     const fs::path clean = e2e::FreshDir("lilian-kill-0");
-    ASSERT_FALSE(WasKilled(PlayInChild(clean, 0), clean, between));
+    ASSERT_FALSE(WasCut(PlayInChild(clean, 0), clean, between));
     ASSERT_GE(between.size(), 8u) << "the journey stopped early";
     const int steps = std::stoi(between.back());
     between.back() = [&] {  // the prepared slot, before any action
@@ -249,9 +257,11 @@ TEST_F(LiLianJourney, AKillAtAnyWriteOfTheJourneyLeavesTheSlotBetweenTwoActions)
         return Facts();
     }();
 
-    // The kills run side by side, a few at a time.
-    constexpr int kAtOnce = 6;
+    // The cuts run side by side, a few at a time.
+    constexpr int kAtOnce = 8;
     std::string halfMade;
+    for (Cut cut : {Cut::Kill, Cut::Fail}) {
+    const std::string how = cut == Cut::Kill ? "kill" : "failure";
     bool reachedEnd = false;
     for (int first = 1; first <= steps && !reachedEnd; first += kAtOnce) {
         struct Kill {
@@ -262,22 +272,23 @@ TEST_F(LiLianJourney, AKillAtAnyWriteOfTheJourneyLeavesTheSlotBetweenTwoActions)
         std::vector<Kill> batch;
         for (int at = first; at < first + kAtOnce && at <= steps; ++at) {
             const fs::path dir = e2e::FreshDir("lilian-kill-" + std::to_string(at - first + 1));
-            batch.push_back({at, dir, PlayInChild(dir, at)});
+            batch.push_back({at, dir, PlayInChild(dir, at, cut)});
         }
         for (const auto& [at, dir, child] : batch) {
             std::vector<std::string> ignored;
             // The last steps of the count come from the session's end, which a kill never reaches.
-            if (!WasKilled(child, dir, ignored)) {
+            if (!WasCut(child, dir, ignored)) {
                 reachedEnd = true;
                 continue;
             }
             testsupport::ClearLiveState();
             eng::Files::SetDataDir(dir);
-            ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang1").ok) << "after a kill at step " << at;
+            ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang1").ok) << "after a " << how << " at step " << at;
             if (std::find(between.begin(), between.end(), Facts()) == between.end()) {
-                halfMade += "\n  kill at step " + std::to_string(at) + ": " + Facts();
+                halfMade += "\n  " + how + " at step " + std::to_string(at) + ": " + Facts();
             }
         }
+    }
     }
     eng::Device::SetClockForTest(nullptr);
     std::string all;
