@@ -14,6 +14,7 @@
 #include <functional>
 #include <iostream>
 
+#include "app/GameScenes.h"
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
 #include "core/SaveSlots.h"
@@ -21,8 +22,8 @@
 #include "engine/Device.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
-#include "runs/Panel_ShiLian.h"
 #include "progression/UserManager.h"
+#include "runs/Panel_ShiLian.h"
 #include "screens/Panel_main.h"
 #include "support/MapPoint.h"
 
@@ -295,4 +296,51 @@ TEST_F(LiLianJourney, AKillOrAFailureAtAnyWriteOfTheJourneyLeavesTheSlotBetweenT
     for (const std::string& f : between) all += "\n  " + f;
     std::cout << steps << " steps;" << (halfMade.empty() ? " none half-made" : halfMade) << '\n';
     EXPECT_EQ(halfMade, "") << "of " << steps << " steps; the slot between two actions is one of:" << all;
+}
+
+// Closing the game on the settlement, after a taming, leaves the slot as the leave button does;
+// in a training, as its retreat does.
+TEST_F(LiLianJourney, AQuitOnTheSettlementOrInATrainingKeepsWhatItsWayOutGives) {
+    eng::Device::SetClockForTest([] { return std::time_t{1798761600}; });
+    std::vector<std::string> between;
+    const fs::path clean = e2e::FreshDir("lilian-quit-0");
+    ASSERT_FALSE(WasCut(PlayInChild(clean, 0), clean, between));
+    ASSERT_GE(between.size(), 9u) << "the journey stopped early";
+    // The actions after which the game is closed, and the one whose outcome it then keeps: the
+    // taming (the settlement still shown) and the leave; the reward choice and the retreat.
+    struct Quit {
+        std::size_t after, keeps;
+    };
+    for (const Quit q : {Quit{3, 4}, Quit{7, 8}}) {
+        SCOPED_TRACE("a quit after action " + std::to_string(q.after));
+        const fs::path dir = e2e::FreshDir("lilian-quit");
+        fs::copy(fs::path(CANGLAN_E2E_DATA) / "lilian", dir, fs::copy_options::recursive);
+        // Played in a child, as every run the expected slot came from.
+        std::cout.flush();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            struct Closed {};
+            app::Harness h(e2e::GameOptions(dir, 21));
+            std::size_t done = 0;
+            try {
+                Journey(h, [&] {
+                    if (done++ != q.after) return;
+                    app::OnGameQuit();
+                    throw Closed{};
+                });
+            } catch (const Closed&) {
+                ::_exit(0);
+            }
+            ::_exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the journey did not reach the quit";
+        testsupport::ClearLiveState();
+        eng::Files::SetDataDir(dir);
+        ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang1").ok);
+        EXPECT_EQ(Facts(), between[q.keeps]);
+    }
+    eng::Device::SetClockForTest(nullptr);
 }
