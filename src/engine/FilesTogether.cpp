@@ -55,10 +55,6 @@ bool WriteTemps(const fs::path& dir, const std::vector<Files::NamedBytes>& files
     return true;
 }
 
-}  // namespace
-
-namespace {
-
 // Makes the journal's renames and removes it. A temporary that is gone was renamed before a cut:
 // the renames run in journal order.
 bool ApplyJournal(const fs::path& dir, const std::vector<Rename>& renames, std::string& why) {
@@ -85,6 +81,34 @@ bool Files::FinishReplace(const Path& dir, std::string* error) {
     return ok;
 }
 
+namespace {
+
+// Two files or more: the temporaries, the journal, the renames.
+bool ReplaceSet(const fs::path& dir, const std::vector<Files::NamedBytes>& files, std::string& why,
+                std::string& stoppedAt) {
+    std::vector<Rename> made;
+    bool ok = WriteTemps(dir, files, made, why, stoppedAt);
+    std::string journal;
+    for (const Rename& r : made) journal += r.temp + "\t" + r.target + "\n";
+    journal += kJournalEnd;
+    // Written in place and not synced on its own: its end line tells a whole one, and the
+    // folder sync after the renames makes it, them and its removal durable together (the file
+    // system keeps the order of the renames after its creation).
+    const fs::path journalPath = dir / std::string(Files::kJournalName);
+    ok = ok && filesdetail::WriteSyncedTemp(journalPath, journalPath, journal, why, false);
+    if (!ok) {
+        RemoveTemps(dir, made);
+        return false;
+    }
+    // From here on the set is made: a rename that fails is tried once more, and what is still
+    // left then is completed by the next write into the folder or the next start.
+    if (ApplyJournal(dir, made, why) || ApplyJournal(dir, made, why)) return true;
+    stoppedAt = std::string(Files::kJournalName);
+    return false;
+}
+
+}  // namespace
+
 bool Files::ReplaceTogether(const Path& dir, const std::vector<NamedBytes>& files, std::string* error,
                             std::string* failed) {
     std::string why, stoppedAt;
@@ -94,21 +118,7 @@ bool Files::ReplaceTogether(const Path& dir, const std::vector<NamedBytes>& file
         ok = WriteAtomic(dir / files.front().name, files.front().bytes, &why);
         if (!ok) stoppedAt = files.front().name;
     } else if (ok && !files.empty()) {
-        std::vector<Rename> made;
-        std::string journal;
-        ok = WriteTemps(dir, files, made, why, stoppedAt);
-        for (const Rename& r : made) journal += r.temp + "\t" + r.target + "\n";
-        journal += kJournalEnd;
-        // Written in place and not synced on its own: its end line tells a whole one, and the
-        // folder sync after the renames makes it, them and its removal durable together (the
-        // file system keeps the order of the renames after its creation).
-        const fs::path journalPath = dir / std::string(kJournalName);
-        ok = ok && filesdetail::WriteSyncedTemp(journalPath, journalPath, journal, why, false);
-        if (!ok) RemoveTemps(dir, made);
-        // From here on the set is made: a rename that fails is tried once more, and what is
-        // still left then is completed at the next start.
-        if (ok && !ApplyJournal(dir, made, why)) ok = ApplyJournal(dir, made, why);
-        if (!ok && stoppedAt.empty()) stoppedAt = std::string(kJournalName);
+        ok = ReplaceSet(dir, files, why, stoppedAt);
     }
     if (!ok) {
         if (error) *error = why;
