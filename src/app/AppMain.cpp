@@ -12,7 +12,10 @@
 #include "app/GameSession.h"
 #include "app/Harness.h"
 #include "app/PlayScript.h"
+#include "engine/Alert.h"
 #include "engine/Audio.h"
+#include "engine/Files.h"
+#include "engine/FolderLock.h"
 #include "engine/Log.h"
 
 namespace app {
@@ -110,8 +113,28 @@ struct SoundForRun {
     SoundForRun& operator=(const SoundForRun&) = delete;
 };
 
+// One game per save folder: a second one would play on a copy in memory and later write it over
+// what the first one saved. False when another game holds the folder (told on stderr and, with
+// a window, in a message box); a folder that cannot be locked at all is played unlocked.
+bool TakeDataFolder(eng::FolderLock& lock, const AppOptions& o, std::ostream& err) {
+    eng::Files::SetDataDir(o.dataDir);
+    const std::filesystem::path dir = eng::Files::DataDir();
+    std::string why;
+    const eng::FolderLock::Outcome taken = lock.Take(dir, &why);
+    if (taken == eng::FolderLock::Outcome::Failed) eng::Log::Warning("the save folder is not locked: " + why);
+    if (taken != eng::FolderLock::Outcome::InUse) return true;
+    const std::string zh = "存档文件夹正被另一个运行中的游戏使用，游戏没有启动，文件没有改动。请先关闭那个游戏。\n" + dir.string();
+    const std::string en = "the save folder " + dir.string() +
+                           " is in use by another running game; this one did not start and changed nothing";
+    err << "canglan: " << zh << "\ncanglan: " << en << '\n';
+    if (!o.headless) eng::ShowAlert("苍澜灵匣", zh + "\n\n" + en);
+    return false;
+}
+
 int Run(const Setup& s, std::ostream& out, std::ostream& err) {
     const AppOptions& o = s.opts;
+    eng::FolderLock lock;
+    if (!TakeDataFolder(lock, o, err)) return 1;
     GameSession session(ToSession(o));
     std::unique_ptr<eng::Renderer> window;
     if (!o.headless) {

@@ -1,7 +1,11 @@
 #include "app/GameScenes.h"
 
 #include "battle/FireScene.h"
+#include "engine/Engine.h"
+#include "engine/Guard.h"
 #include "runs/FireTanSuoScene.h"
+#include "runs/Panel_LastJieSuan.h"
+#include "runs/Panel_ShiLian.h"
 #include "runs/LiLianScene.h"
 #include "screens/BeginScene.h"
 #include "screens/BorrowedScreens.h"
@@ -26,7 +30,14 @@ void RegisterGameScenes(eng::Engine& engine) {
 }
 
 void OnGameQuit() {
-    if (eng::ActiveSceneName() == "Main") Panel_main::SaveOnLeave();
+    // Each scene keeps what its own way out keeps. An exploration's map and a fight are given
+    // up, as when the game dies: the launch paid for them and what they gained so far is saved.
+    const std::string scene = eng::ActiveSceneName();
+    eng::Guarded(nullptr, "Scene " + scene, "OnGameQuit", [&scene] {
+        if (scene == "Main") Panel_main::SaveOnLeave();
+        if (scene == "Fire_TanSuo") Panel_LastJieSuan::LeaveOnQuit();
+        if (scene == "Fire_LiLian") Panel_ShiLian::RetreatOnQuit();
+    });
 }
 
 }  // namespace app

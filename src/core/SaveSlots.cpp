@@ -1,11 +1,14 @@
 #include "core/SaveSlots.h"
 
 #include <algorithm>
+#include <map>
+#include <vector>
 #include <stdexcept>
 
 #include "core/CunDangManager.h"
 #include "core/ui/SaveFailedDialog.h"
 #include "engine/Files.h"
+#include "engine/Guard.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 
@@ -85,18 +88,93 @@ Path SaveSlots::FilePath(std::string_view fileName, std::string_view subFolder) 
     return dir / (std::string(fileName) + ".json");
 }
 
-void SaveSlots::WriteText(const Path& path, std::string_view json) {
-    std::string bytes(eng::json::kUtf8Bom);
-    bytes += json;
-    std::string why;
-    if (Files::WriteAtomic(path, bytes, &why)) return;
+namespace {
+
+[[noreturn]] void FailedWrite(const Path& path, const std::string& why) {
     if (TellsThePlayer(path)) ShowSaveFailedDialog(path.string(), why);
     throw std::runtime_error("cannot save " + path.string() + ": " + why);
 }
 
+// The files the open actions changed, by path, with their new bytes.
+struct Kept {
+    std::map<Path, std::string> files;
+    int actionDepth = 0;
+    int writeThroughDepth = 0;
+};
+
+Kept& Pending() {
+    static Kept k;
+    return k;
+}
+
+bool InAction() { return Pending().writeThroughDepth == 0 && (Pending().actionDepth > 0 || eng::OuterCall::Open()); }
+
+// The end of an engine call: a failure has told the player and goes to the log.
+void CommitAtCallEnd() { SaveSlots::CommitPending(); }
+
+}  // namespace
+
+void SaveSlots::WriteText(const Path& path, std::string_view json) {
+    std::string bytes(eng::json::kUtf8Bom);
+    bytes += json;
+    const bool isLog = path.filename() == std::string(kLogList) + ".json";
+    if (InAction() && !isLog) {
+        Pending().files[path] = std::move(bytes);
+        if (eng::OuterCall::Open()) eng::OuterCall::FinishWith(CommitAtCallEnd);
+        return;
+    }
+    std::string why;
+    if (!Files::ReplaceTogether(path.parent_path(), {{path.filename().string(), std::move(bytes)}}, &why)) {
+        FailedWrite(path, why);
+    }
+}
+
+void SaveSlots::CommitPending() {
+    std::map<Path, std::vector<Files::NamedBytes>> byFolder;
+    for (auto& [path, bytes] : Pending().files) byFolder[path.parent_path()].push_back({path.filename().string(), std::move(bytes)});
+    Pending().files.clear();
+    for (auto it = byFolder.begin(); it != byFolder.end(); ++it) {
+        std::string why, failed;
+        if (Files::ReplaceTogether(it->first, it->second, &why, &failed)) continue;
+        // The state in memory goes on; what could not be written is kept for the next commit,
+        // so a later action never reaches the disk without the one before it.
+        for (auto rest = it; rest != byFolder.end(); ++rest) {
+            for (Files::NamedBytes& f : rest->second) Pending().files.emplace(rest->first / f.name, std::move(f.bytes));
+        }
+        FailedWrite(it->first / failed, why);
+    }
+}
+
+void SaveSlots::CommitPendingAndGoOn() {
+    try {
+        CommitPending();
+    } catch (const std::exception& e) {
+        eng::Log::Error(e.what());
+    }
+}
+
+SaveSlots::Action::Action() { ++Pending().actionDepth; }
+
+SaveSlots::Action::~Action() {
+    // An action that ended by an exception still writes what it changed, as each save did
+    // before it was gathered; inside an engine call the call's end does it.
+    if (--Pending().actionDepth > 0 || eng::OuterCall::Open() || Pending().files.empty()) return;
+    CommitPendingAndGoOn();
+}
+
+void SaveSlots::Action::Commit() { CommitPending(); }
+
+SaveSlots::WriteThrough::WriteThrough() { ++Pending().writeThroughDepth; }
+SaveSlots::WriteThrough::~WriteThrough() { --Pending().writeThroughDepth; }
+
 SlotFileText SaveSlots::ReadText(const Path& path) {
     SlotFileText out;
     out.path = path.string();
+    if (const auto kept = Pending().files.find(path); kept != Pending().files.end()) {
+        out.status = SaveReadStatus::Ok;
+        out.text = kept->second;
+        return out;
+    }
     eng::ReadResult r = Files::Read(path, kMaxFileBytes);
     switch (r.status) {
         case eng::ReadStatus::Ok:
@@ -132,6 +210,8 @@ bool SaveSlots::ClearCurrent() {
         WipeError("没有选择存档，不能清空（当前存档名：\"" + slot + "\"）");
         return false;
     }
+    // What the action changed before the wipe is written before it, not into the empty slot.
+    CommitPendingAndGoOn();
     const Path dir = SlotDir(slot);
     if (!Files::IsDirectory(dir)) {
         WipeError("存档文件夹不存在：" + dir.string());

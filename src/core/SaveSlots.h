@@ -70,6 +70,35 @@ public:
         Staged(const Staged&) = delete;
         Staged& operator=(const Staged&) = delete;
     };
+    // One player action, one commit. Inside an action (a call the engine makes into the game,
+    // or an Action below) WriteText only keeps the file's new text; when the outermost action
+    // ends, every file it changed is replaced together (Files::ReplaceTogether), so a crash
+    // leaves the slot as before the action or as after it. Reads see the kept text. The error
+    // log is written at once, as it goes.
+    class Action {
+    public:
+        Action();
+        ~Action();
+        Action(const Action&) = delete;
+        Action& operator=(const Action&) = delete;
+        // Writes everything kept so far now, also for the actions around this one; a failure
+        // shows the "存档无法保存" dialog (unless quiet) and throws.
+        void Commit();
+    };
+    // Writes what the actions kept so far (see Action::Commit).
+    static void CommitPending();
+    // The same before a step that must come after those writes and goes on whatever they came
+    // to (a failure has shown its dialog and goes to the log).
+    static void CommitPendingAndGoOn();
+    // While alive, WriteText writes at once (the slot start, which builds and moves folders).
+    class WriteThrough {
+    public:
+        WriteThrough();
+        ~WriteThrough();
+        WriteThrough(const WriteThrough&) = delete;
+        WriteThrough& operator=(const WriteThrough&) = delete;
+    };
+
     // While alive, a failed write only throws: the caller tells the player itself.
     class QuietFailures {
     public:

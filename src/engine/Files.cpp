@@ -17,6 +17,7 @@
 #include <set>
 #include <system_error>
 
+#include "engine/FilesDetail.h"
 #include "engine/Log.h"
 
 namespace eng {
@@ -129,14 +130,17 @@ void SyncFolder(const fs::path& dir) {
     SyncFolderNow(dir);
 }
 
-bool WriteTempAndRename(const fs::path& target, const fs::path& temp, std::string_view bytes, std::string& why) {
+}  // namespace
+
+bool filesdetail::WriteSyncedTemp(const fs::path& target, const fs::path& temp, std::string_view bytes, std::string& why,
+                                  bool sync) {
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         why = "cannot create " + temp.string() + ": " + ErrnoText(errno);
         return false;
     }
     bool ok = WriteAll(fd, target, bytes, why);
-    if (ok && ::fsync(fd) != 0) {
+    if (ok && sync && ::fsync(fd) != 0) {
         why = "sync failed: " + ErrnoText(errno);
         ok = false;
     }
@@ -144,16 +148,33 @@ bool WriteTempAndRename(const fs::path& target, const fs::path& temp, std::strin
         why = "close failed: " + ErrnoText(errno);
         ok = false;
     }
-    if (ok && !StepAllowed(Files::Step::Replace, target)) {
-        why = "cannot replace " + target.string() + ": " + InjectedFailure();
-        ok = false;
-    }
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
-        why = "cannot replace " + target.string() + ": " + ErrnoText(errno);
-        ok = false;
-    }
     if (!ok) ::unlink(temp.c_str());
     return ok;
+}
+
+bool filesdetail::ReplaceWith(const fs::path& temp, const fs::path& target, std::string& why) {
+    if (!StepAllowed(Files::Step::Replace, target)) {
+        why = "cannot replace " + target.string() + ": " + InjectedFailure();
+        return false;
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        why = "cannot replace " + target.string() + ": " + ErrnoText(errno);
+        return false;
+    }
+    return true;
+}
+
+void filesdetail::SyncFolder(const fs::path& dir) { eng::SyncFolder(dir); }
+
+bool filesdetail::Allowed(Files::Step step, const fs::path& target) { return StepAllowed(step, target); }
+
+namespace {
+
+bool WriteTempAndRename(const fs::path& target, const fs::path& temp, std::string_view bytes, std::string& why) {
+    if (!filesdetail::WriteSyncedTemp(target, temp, bytes, why)) return false;
+    if (filesdetail::ReplaceWith(temp, target, why)) return true;
+    ::unlink(temp.c_str());
+    return false;
 }
 
 }  // namespace

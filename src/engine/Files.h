@@ -38,6 +38,23 @@ public:
     // created. On failure the old file is untouched, the temporary file is gone and `error`
     // (when given) says why.
     static bool WriteAtomic(const Path& path, std::string_view bytes, std::string* error = nullptr);
+
+    // Replaces several files of one folder together: each is written to a synced temporary,
+    // then a small journal in the folder (kJournalName) lists the renames, and only then are
+    // they made. A crash before the journal is in place changes nothing (its temporaries are
+    // left for RemoveStaleTemps); after it, FinishReplace completes the set. One file goes
+    // straight through WriteAtomic. `failed` (when given) names the file a failure stopped at.
+    struct NamedBytes {
+        std::string name;  // a plain file name in the folder
+        std::string bytes;
+    };
+    static bool ReplaceTogether(const Path& dir, const std::vector<NamedBytes>& files, std::string* error = nullptr,
+                                std::string* failed = nullptr);
+    // Completes a set of renames whose journal a crash (or a failed rename) left in `dir`, then
+    // removes the journal; true when none is left. Runs before the folder's stale temporaries
+    // are removed, since the journal's are among them.
+    static bool FinishReplace(const Path& dir, std::string* error = nullptr);
+    static constexpr std::string_view kJournalName = ".replace-journal";
     // Only regular files are read (a symbolic link is followed to one): a pipe or a device would
     // block or never end, so anything else, and a link that leads nowhere, is Unreadable. So is a
     // file above `maxBytes` and one that does not fit in memory.

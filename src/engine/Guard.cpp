@@ -44,3 +44,19 @@ void LogCurrentException(const std::string& trace) {
 }
 
 }  // namespace eng
+
+namespace eng {
+
+void OuterCall::RunFinisher() {
+    void (*fn)() = finisher_;
+    finisher_ = nullptr;
+    // Counted as a call of its own, so what the finisher sets off is finished after it.
+    const OuterCall call;
+    try {
+        fn();
+    } catch (...) {
+        LogCurrentException("at the end of a call");
+    }
+}
+
+}  // namespace eng

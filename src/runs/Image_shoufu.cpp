@@ -161,6 +161,10 @@ void Image_shoufu::ShouFu(const Ref<GuaiWu>& m, int jingHunNeed) {
     follower->GuaiWuObj = tamed;
     follower->IsChuZhan = false;
     roster->push_back(follower);
+    // Written with the essence paid for it, in the same action: the taming reaches the disk
+    // whole or not at all.
+    KeepGoingAfterWrite([] { UserManager::SaveUserObj(); });
+    KeepGoingAfterWrite([] { UserManager::SaveUserGuaiWuList(); });
     if (r->CurrKeShouFuGuaiWuList) {
         auto& list = *r->CurrKeShouFuGuaiWuList;
         const auto it = std::find(list.begin(), list.end(), m);

@@ -163,6 +163,12 @@ void Panel_LastJieSuan::DoLiKai() {
     // Main is already loading: nothing more to do.
     if (left_) return;
     AudioManager::PlayYinXiao(AudioManager::YinXiao::翻书, false);
+    KeepGrant();
+    left_ = true;
+    eng::LoadScene("Main");
+}
+
+void Panel_LastJieSuan::KeepGrant() {
     if (!granted_) {
         // A slot that cannot be written is told to the player (the save throws) before anything
         // is granted, so a press after the fault is mended grants once and whole.
@@ -171,8 +177,14 @@ void Panel_LastJieSuan::DoLiKai() {
         Grant();
     }
     CunDangManager::SaveCunDang();
-    left_ = true;
-    eng::LoadScene("Main");
+}
+
+void Panel_LastJieSuan::LeaveOnQuit() {
+    eng::Node* n = eng::Engine::Current().FindPath("Canvas/Panel_LastJieSuan");
+    Panel_LastJieSuan* p = n && n->activeInHierarchy() ? n->GetComponent<Panel_LastJieSuan>() : nullptr;
+    if (!p || p->left_ || !p->prepared_) return;
+    p->KeepGrant();
+    p->left_ = true;
 }
 
 void Panel_LastJieSuan::Grant() {

@@ -39,6 +39,9 @@ public:
     // Grants (once), writes the whole slot and loads scene "Main". A slot that cannot be written
     // keeps the player here, told why, and the button tries again.
     void DoLiKai();
+    // What a quit of the game keeps of the shown settlement: what its leave button grants and
+    // writes, the tamed followers among it, without the way to "Main".
+    static void LeaveOnQuit();
 
     // The early-leave share of the run's spoils, each thing kept on a roll of 50 or more.
     void BanJianFenPei(FireModel::TanSuoModel& r);
@@ -56,4 +59,5 @@ private:
     void FindWidgets();
     std::string JiangLiText();
     void Grant();
+    void KeepGrant();
 };

@@ -10,6 +10,7 @@
 #include "core/CunDangManager.h"
 #include "core/GameMath.h"
 #include "core/MyTool.h"
+#include "core/SaveSlots.h"
 #include "core/ui/Bind.h"
 #include "core/ui/UiFind.h"
 #include "core/ui/comButtonGroup.h"
@@ -267,24 +268,48 @@ void Panel_ShiLian::EndLiLian() {
     const auto& r = Run();
     // A second end (the retreat pressed while "Main" loads) would pay the run twice.
     if (isEnded || !r) return;
-    const int nanDu = r->CurrGuanQiaObj ? r->CurrGuanQiaObj->GuanQiaNanDu : 0;
-    const int coins = GetLiLianBi(nanDu, r->CurrJinDu, RecordCount());
+    const int coins = CoinsSoFar();
+    // A follower file that cannot be written (its dialog told the player) throws here and keeps
+    // the run on this screen, paid once: the retreat button tries the save again.
+    if (!KeepCoins(coins)) {
+        isEnded = true;
+        Invoke("ToMainPage", kToMainSeconds, [this] { ToMainPage(); });
+        return;
+    }
+    isEnded = true;
+    OpenWaringForm("获得" + std::to_string(coins) + "历练币", 0, 1.5f);
+    Invoke("ToMainPage", kToMainSeconds, [this] { ToMainPage(); });
+}
+
+bool Panel_ShiLian::KeepCoins(int coins) {
+    const auto& r = Run();
     const std::string id = r->CurrFireModelObj && r->CurrFireModelObj->FGuaiWuObj ? r->CurrFireModelObj->FGuaiWuObj->Id.str() : "";
     if (!isPaid) {
         isPaid = true;
         if (!UserManager::AddGuaiWuLiLianBi(id, coins)) {
             eng::Log::Error("历练结束时找不到随从：" + id);
-            isEnded = true;
-            Invoke("ToMainPage", kToMainSeconds, [this] { ToMainPage(); });
-            return;
+            return false;
         }
     }
-    // A follower file that cannot be written (its dialog told the player) throws here and keeps
-    // the run on this screen, paid once: the retreat button tries the save again.
+    // Committed here, with what the action changed before: a failure must throw now.
+    SaveSlots::Action action;
     UserManager::SaveUserGuaiWuList();
-    isEnded = true;
-    OpenWaringForm("获得" + std::to_string(coins) + "历练币", 0, 1.5f);
-    Invoke("ToMainPage", kToMainSeconds, [this] { ToMainPage(); });
+    action.Commit();
+    return true;
+}
+
+void Panel_ShiLian::RetreatOnQuit() {
+    eng::Node* n = eng::Engine::Current().FindPath("Canvas/Panel_ShiLian");
+    Panel_ShiLian* p = n && n->activeInHierarchy() ? n->GetComponent<Panel_ShiLian>() : nullptr;
+    const auto& r = Run();
+    if (!p || p->isEnded || !r) return;
+    if (p->KeepCoins(p->CoinsSoFar())) p->isEnded = true;
+}
+
+int Panel_ShiLian::CoinsSoFar() const {
+    const auto& r = Run();
+    const int nanDu = r->CurrGuanQiaObj ? r->CurrGuanQiaObj->GuanQiaNanDu : 0;
+    return GetLiLianBi(nanDu, r->CurrJinDu, RecordCount());
 }
 
 void Panel_ShiLian::ToMainPage() {

@@ -35,6 +35,8 @@ public:
     void LoadFireJieSuanMessage();
     void DoFire();
     void EndLiLian();
+    // What a quit of the game keeps of the shown training: its coins, as the retreat pays them.
+    static void RetreatOnQuit();
     void ToMainPage();
     void AddJingYan(int addVal);
     int GetShengJiJingYan() const;
@@ -60,6 +62,10 @@ protected:
 private:
     void FindWidgets();
     int RecordCount() const;
+    // Pays the coins (once) and writes the follower file; false when the follower is gone.
+    bool KeepCoins(int coins);
+    // What the run pays when it ends now (a run is current).
+    int CoinsSoFar() const;
     std::string TabText() const;
 };
 

@@ -72,6 +72,20 @@ CunDangManager::SlotStartResult CheckRecordFiles(const std::string& slot) {
     return {};
 }
 
+// A save a crash cut short is completed first (its journal says it was whole on disk), then
+// what writes left behind goes: nothing reads it, nothing else ends it.
+CunDangManager::SlotStartResult FinishCutSaves(const std::string& slot, const fs::path& dir) {
+    for (const fs::path& d : {dir, dir.parent_path()}) {
+        std::string why;
+        if (!eng::Files::FinishReplace(d, &why)) {
+            return Fail("", "存档" + slot + "上次没有存完的文件没能补完，存档没有打开。\n\n原因：" + why);
+        }
+    }
+    eng::Files::RemoveStaleTemps(dir);
+    eng::Files::RemoveStaleTemps(dir.parent_path());
+    return {};
+}
+
 using Reader = std::function<SaveReadStatus()>;
 
 // The readers in their fixed order: the tasks and the player record come before the parts and
@@ -193,10 +207,12 @@ CunDangManager::SlotStartResult CunDangManager::LoadChuShiMessage(const std::str
         return Fail("", message);
     }
     const fs::path dir = SaveSlots::SlotDir(cunDangName);
-    // What writes that a crash cut short left behind: nothing reads them, nothing else ends them.
-    eng::Files::RemoveStaleTemps(dir);
-    eng::Files::RemoveStaleTemps(dir.parent_path());
-    SlotStartResult result = CheckRecordFiles(cunDangName);
+    // What the action before the start changed goes first; the start itself builds and moves
+    // folders, so its writes go at once.
+    SaveSlots::CommitPendingAndGoOn();
+    const SaveSlots::WriteThrough writeThrough;
+    SlotStartResult result = FinishCutSaves(cunDangName, dir);
+    if (result.ok) result = CheckRecordFiles(cunDangName);
     if (result.ok) {
         const LiveState before;
         // The start screen shows its own dialog for a slot that cannot be opened.
@@ -210,8 +226,8 @@ CunDangManager::SlotStartResult CunDangManager::LoadChuShiMessage(const std::str
 }
 
 void CunDangManager::SaveCunDang() {
-    // The eight files share a folder: it is synced once, after the last of them.
-    const eng::Files::SyncBatch batch;
+    // The eight files, and whatever else the action around it changed, reach the disk together.
+    SaveSlots::Action action;
     UserManager::SaveUserObj();
     UserManager::SaveUserGuaiWuList();
     MapManager::SaveTanSuoObj_SaveList();
@@ -220,4 +236,5 @@ void CunDangManager::SaveCunDang() {
     GoodsManager::SaveSuiCongGoodsList();
     WorkManager::SaveWorkList();
     QiHunManager::SaveQiHunList();
+    action.Commit();
 }

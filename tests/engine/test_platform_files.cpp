@@ -135,3 +135,35 @@ TEST_F(PlatformFiles, FolderHelpersSupportASafeWipe) {
 }
 
 }  // namespace
+
+// What a crash can leave of a set of files replaced together, and what the next finish makes of
+// it: a journal cut short before its end line renames nothing; a whole one completes the renames
+// it lists, also those whose temporaries a first rename already used.
+TEST_F(PlatformFiles, FinishingACutSetRenamesAllOfAWholeJournalAndNothingOfACutOne) {
+    struct Case {
+        const char* what;
+        std::string journal;
+        bool renamed;
+    } cases[] = {
+        {"cut before its end", ".a.tmp\ta.json\n.b.tmp\tb.json\n", false},
+        {"whole", ".a.tmp\ta.json\n.b.tmp\tb.json\nend\n", true},
+        {"whole, its first rename made", ".gone.tmp\ta.json\n.b.tmp\tb.json\nend\n", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir_);
+        for (const char* f : {"a.json", "b.json"}) ASSERT_TRUE(Files::WriteAtomic(dir_ / f, "old"));
+        for (const char* t : {".a.tmp", ".b.tmp"}) ASSERT_TRUE(Files::WriteAtomic(dir_ / t, "new"));
+        ASSERT_TRUE(Files::WriteAtomic(dir_ / std::string(Files::kJournalName), c.journal));
+        std::string error;
+        ASSERT_TRUE(Files::FinishReplace(dir_, &error)) << error;
+        EXPECT_FALSE(Files::Exists(dir_ / std::string(Files::kJournalName)));
+        EXPECT_EQ(Files::Read(dir_ / "b.json").bytes, c.renamed ? "new" : "old");
+        EXPECT_EQ(Files::Exists(dir_ / ".b.tmp"), !c.renamed);
+    }
+    fs::remove(dir_ / ".a.tmp");
+    std::string error;
+    EXPECT_TRUE(Files::ReplaceTogether(dir_, {{"a.json", "A"}, {"b.json", "B"}}, &error)) << error;
+    EXPECT_EQ(Files::Read(dir_ / "a.json").bytes + Files::Read(dir_ / "b.json").bytes, "AB");
+    EXPECT_EQ(Files::ListFiles(dir_), (std::vector<std::string>{"a.json", "b.json"})) << "no journal, no temporary";
+}

@@ -73,10 +73,12 @@ protected:
     FireModel::LiLianModel& Model() { return *run_->CurrLiLianModel; }
     std::string Toast() { return Shown("Canvas/Image_Waring") ? TextAt("Canvas/Image_Waring/comText") : ""; }
     std::string Scene() { return e_.ActiveScene().name(); }
+    // The coins in the follower file on disk (not what a failed save keeps for its next try).
     int StoredCoins() {
-        auto read = MyTool::GetObjFromSaveData<List<Ref<User::UGuaiWuModel>>>(SaveSlots::kUserGuaiWuList);
-        if (read.ok() && read.value)
-            for (const auto& f : *read.value)
+        const eng::ReadResult file = eng::Files::Read(SaveSlots::FilePath(SaveSlots::kUserGuaiWuList));
+        auto read = MyTool::FromJSON<List<Ref<User::UGuaiWuModel>>>(file.bytes);
+        if (file.ok() && read && read.value())
+            for (const auto& f : *read.value())
                 if (f && f->GuaiWuObj && f->GuaiWuObj->Id == gm_->GuaiWuObj->Id) return f->LiLianBi;
         return -1;
     }

@@ -168,3 +168,18 @@ TEST_F(ShiLianScreen, TheTabsShowTheParametersTheTraineeAndTheRecords) {
     ASSERT_TRUE(Press(kScreen + "Canvas_middle/comButtonGroup/comButton2"));
     EXPECT_NE(TextAt(tab).find("阿一"), std::string::npos);
 }
+
+TEST_F(ShiLianScreen, AQuitOfTheGameDuringATrainingKeepsItsCoinsAsTheRetreatWouldOnce) {
+    UserManager::SaveUserGuaiWuList();
+    Launch(1);
+    Back("胜利", 3);
+    ASSERT_TRUE(Press("Canvas/Panel_GetJiangLi/Canvas/Image_content/Image_close"));
+    Panel_ShiLian::RetreatOnQuit();
+    Panel_ShiLian::RetreatOnQuit();
+    const int coins = Panel_ShiLian::GetLiLianBi(1, 3, 22);
+    EXPECT_EQ(StoredCoins(), coins);
+    EXPECT_EQ(gm_->LiLianBi, coins);
+    EXPECT_EQ(Scene(), "Fire_LiLian") << "the game ends here, it does not go to the hub";
+    Retreat();
+    EXPECT_EQ(StoredCoins(), coins) << "a retreat after the quit pays nothing more";
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/MyTool.h"
+#include "core/SaveSlots.h"
 #include "tansuo_test_support.h"
 
 namespace {
@@ -316,7 +318,7 @@ TEST_F(Settlement, AMachineNeedsNoEssenceButAResonanceCrystal) {
     EXPECT_TRUE(run->CurrKeShouFuGuaiWuList->empty());
 }
 
-TEST_F(Settlement, TamingWithEssenceSpendsItAndAddsTheFollowerToTheSlotOnlyWhenLeaving) {
+TEST_F(Settlement, TamingWithEssenceSpendsItAndWritesTheFollowerWithIt) {
     Won(4);
     PlainPoint();
     const Ref<GuaiWu> m = Monster("秃鹫", "秃鹫", "普通", 12);
@@ -339,7 +341,7 @@ TEST_F(Settlement, TamingWithEssenceSpendsItAndAddsTheFollowerToTheSlotOnlyWhenL
     EXPECT_NE(tamed->Id, m->Id);
     EXPECT_FALSE(CunDangManager::currUserGuaiWuList->front()->IsChuZhan);
     EXPECT_EQ(RowCount(kShouFuRows), 0);
-    EXPECT_FALSE(Written("currUserGuaiWuList"));
+    EXPECT_TRUE(Written("currUserGuaiWuList")) << "the follower is written with the essence paid for it";
     ASSERT_TRUE(ClickTab(kShouFu + "/comButtonGroup", "已有随从"));
     ASSERT_EQ(RowCount(kShouFuRows), 1);
     EXPECT_FALSE(e_.FindPath(kShouFuRows)->GetChild(0)->Find("Image_shoufu")->activeSelf());
@@ -348,3 +350,40 @@ TEST_F(Settlement, TamingWithEssenceSpendsItAndAddsTheFollowerToTheSlotOnlyWhenL
 }
 
 }  // namespace
+
+namespace {
+
+int StoredExp() {
+    auto read = MyTool::GetObjFromSaveData<Ref<User>>(SaveSlots::kUserObj);
+    return read.ok() && read.value ? read.value->UJingYan_curr : -1;
+}
+
+int StoredBagCount(const std::string& name) {
+    auto read = MyTool::GetObjFromSaveData<List<Ref<Goods>>>(SaveSlots::kGoodsList);
+    int n = 0;
+    if (read.ok() && read.value)
+        for (const auto& g : *read.value)
+            if (g && g->GName.str() == name) n += g->GCount;
+    return n;
+}
+
+}  // namespace
+
+TEST_F(Settlement, AQuitOfTheGameOnTheShownSettlementKeepsWhatItsLeaveGivesOnce) {
+    Won(4);
+    PlainPoint();
+    run->CurrGoodsList->push_back(Item("初级生命药水", 3));
+    run->CurrJingYanVal = 100;
+    const int exp = CunDangManager::currUserObj->UJingYan_curr;
+    Panel_LastJieSuan::LeaveOnQuit();
+    EXPECT_FALSE(Written("currUserObj")) << "no settlement is shown yet";
+    Settle();
+    Panel_LastJieSuan::LeaveOnQuit();
+    Panel_LastJieSuan::LeaveOnQuit();
+    Frame();
+    EXPECT_EQ(mains_, 0) << "the game ends here, it does not go to the hub";
+    EXPECT_EQ(StoredExp(), exp + 100);
+    EXPECT_EQ(StoredBagCount("初级生命药水"), 3);
+    JieSuan().DoLiKai();
+    EXPECT_EQ(StoredBagCount("初级生命药水"), 3) << "a leave after the quit's grant grants nothing more";
+}

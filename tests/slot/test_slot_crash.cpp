@@ -88,6 +88,7 @@ protected:
         for (const fs::path& d : {dir(), Slot()}) {
             for (const auto& e : fs::directory_iterator(d)) {
                 EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << "left behind: " << e.path();
+                EXPECT_NE(e.path().filename(), Files::kJournalName) << "left behind: " << e.path();
             }
         }
     }
@@ -147,7 +148,7 @@ void ChangeEveryRecord() {
     CunDangManager::currQiHunList->push_back(New<QiHun>());
 }
 
-TEST_F(SlotCrashTest, AWholeSlotSaveCutAtAnyStepLeavesEachFileOldOrNew) {
+TEST_F(SlotCrashTest, AWholeSlotSaveCutAtAnyStepLeavesAllEightFilesOldOrAllNew) {
     ASSERT_TRUE(CunDangManager::LoadChuShiMessage(kSlot).ok);
     const auto before = Files8();
     auto prepare = [&] {
@@ -158,7 +159,8 @@ TEST_F(SlotCrashTest, AWholeSlotSaveCutAtAnyStepLeavesEachFileOldOrNew) {
     };
     prepare();
     const int steps = StepsOf(CunDangManager::SaveCunDang);
-    EXPECT_EQ(steps, 16) << "a chunk and a rename for each of the eight files";
+    EXPECT_EQ(steps, 18) << "a chunk for each of the eight files, the journal's chunk, eight renames, "
+                            "the journal's removal";
     const auto after = Files8();
     for (const auto& [f, bytes] : after) ASSERT_NE(bytes, before.at(f)) << f << " did not change";
 
@@ -167,10 +169,9 @@ TEST_F(SlotCrashTest, AWholeSlotSaveCutAtAnyStepLeavesEachFileOldOrNew) {
             SCOPED_TRACE(std::string(cut == Cut::Fail ? "failing" : "crashing") + " at step " + std::to_string(at));
             prepare();
             RunCut(CunDangManager::SaveCunDang, at, cut);
-            for (const auto& [f, bytes] : Files8()) {
-                EXPECT_TRUE(bytes == before.at(f) || bytes == after.at(f)) << f << " is torn";
-            }
             Restart();
+            const auto now = Files8();
+            EXPECT_TRUE(now == before || now == after) << "the eight files are not one save";
             EXPECT_TRUE(CunDangManager::currUserObj->ULevel == 6 || CunDangManager::currUserObj->ULevel == 20);
         }
     }

@@ -1,0 +1,11 @@
+#include "engine/Alert.h"
+
+#include <SDL2/SDL.h>
+
+namespace eng {
+
+bool ShowAlert(const std::string& title, const std::string& text) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
+}  // namespace eng
