@@ -241,9 +241,12 @@ private:
                 if (!Escape(out)) return false;
                 continue;
             }
+            // A raw control character or a byte that is not UTF-8 is no JSON text: such a
+            // string was damaged, and reading on would keep a changed key or value.
+            if (static_cast<unsigned char>(c) < 0x20) return Bad("a control character stands unescaped in a string");
             std::uint32_t cp = 0;
             const std::size_t len = DecodeUtf8(s_, pos_, cp);
-            if (len == 0) { out += kReplacement; ++pos_; continue; }
+            if (len == 0) return Bad("a string holds bytes that are not UTF-8");
             out.append(s_.substr(pos_, len));
             pos_ += len;
         }

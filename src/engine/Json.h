@@ -30,6 +30,7 @@ struct Value {
 };
 
 // Reads one whole text: an optional byte-order mark, whitespace, one value, whitespace, end.
+// Keys and strings must be UTF-8 with no unescaped control character (U+0000-U+001F).
 // On failure returns false and says why and where (byte offset) in `error`.
 bool Parse(std::string_view text, Value& out, std::string& error);
 

@@ -37,6 +37,8 @@ TEST(AppCli, BadFlagsGiveOneLineAndExitTwo) {
         {{"--seed", "-3"}, "--seed needs a whole number"},
         {{"--seed", "12x"}, "--seed needs a whole number"},
         {{"--seconds", "inf"}, "--seconds needs a number"},
+        {{"--seconds", "86401"}, "from 0 to 86400 (one day)"},
+        {{"--seconds", "1e300"}, "--seconds needs a number"},
         {{"--headless", "--play", (dir / "missing.play").string()}, "--play: cannot read"},
         {{"--headless", "--play", dir.string()}, "--play: cannot read"},
         {{"--headless", "--play", badScript}, "bad.play: line 3: unknown command \"fly\""},

@@ -72,10 +72,34 @@ TEST(RecordJsonRead, EscapesDecodeAndARepeatedKeyTakesTheLastValue) {
     EXPECT_EQ(r.value()->GName, "苍澜/\"\\\n\xF0\x9F\x98\x80\xEF\xBF\xBDx");
     EXPECT_EQ(r.value()->GCount, 3);
 
-    // A damaged byte inside a text costs that character, not the whole file.
-    const auto damaged = rec::FromJson<Ref<Goods>>("{\"GName\":\"狼\xFF牙\"}");
-    ASSERT_TRUE(damaged) << damaged.error();
-    EXPECT_EQ(damaged.value()->GName, "狼\xEF\xBF\xBD牙");
+}
+
+// Raw control characters and bytes that are not UTF-8 are no JSON text, in a key as in a
+// value: a flipped bit there would otherwise reset a field or change a text unseen.
+TEST(RecordJsonRead, RawControlCharactersAndBrokenUtf8AnywhereInAStringAreRefused) {
+    using namespace std::string_literals;
+    const struct { const char* what; std::string text; } cases[] = {
+        {"flipped bit in a key", "{\"\x17Level_min\":50}"s},
+        {"NUL bytes in a value", "{\"GName\":\"狼"s + std::string(64, '\0') + "\"}"},
+        {"raw line break in a value", "{\"GName\":\"a\nb\"}"s},
+        {"raw tab in a key", "{\"G\tName\":\"a\"}"s},
+        {"unit separator", "{\"GName\":\"\x1F\"}"s},
+        {"stray byte in a value", "{\"GName\":\"狼\xFF牙\"}"s},
+        {"stray byte in a key", "{\"GNa\x80me\":\"a\"}"s},
+        {"cut sequence", "{\"GName\":\"\xE7\x8B\"}"s},
+        {"overlong slash", "{\"GName\":\"\xC0\xAF\"}"s},
+        {"raw surrogate", "{\"GName\":\"\xED\xA0\x80\"}"s},
+        {"beyond U+10FFFF", "{\"GName\":\"\xF4\x90\x80\x80\"}"s},
+    };
+    for (const auto& c : cases) {
+        const auto r = rec::FromJson<Ref<Goods>>(c.text);
+        EXPECT_FALSE(r) << c.what;
+        EXPECT_NE(r.error().find("not readable JSON"), std::string::npos) << c.what << ": " << r.error();
+    }
+    // The same characters escaped, DEL, and the byte-order mark in front are fine.
+    const auto fine = rec::FromJson<Ref<Goods>>("\xEF\xBB\xBF{\"GName\":\"\\u0000\\u0017\\n\x7F狼\"}");
+    ASSERT_TRUE(fine) << fine.error();
+    EXPECT_EQ(fine.value()->GName.str(), std::string("\0\x17\n\x7F狼", 7));
 }
 
 TEST(RecordJsonRead, DictionariesKeepFileOrderAndListsAtTheTopLevelRead) {
