@@ -130,10 +130,11 @@ public:
     template <class T>
     static std::optional<std::string> ToJSON(const T& o) { return rec::ToJson(o); }
 
-    // Reads a save-file text as a T (a record handle or a list). A failed read holds no value
-    // and says why, so a caller can tell an unreadable file from a missing one.
+    // Reads a save-file text as a T (a record handle or a list), its numbers and lists kept to
+    // what play can make (rec::FromSlotJson). A failed read holds no value and says why, so a
+    // caller can tell an unreadable file from a missing one.
     template <class T>
-    static rec::JsonRead<T> FromJSON(std::string_view jsonStr) { return rec::FromJson<T>(jsonStr); }
+    static rec::JsonRead<T> FromJSON(std::string_view jsonStr) { return rec::FromSlotJson<T>(jsonStr); }
 
     // Writes `obj` whole to <slot>/[<sub-folder>/]<saveFileName>.json, making the folders it
     // needs. False (with an error line, nothing written) when obj is null; a failed write

@@ -58,9 +58,12 @@ namespace detail {
 using eng::json::Kind;
 using eng::json::Value;
 
-// Where the reader is ("GuaiWuObj.GSkillList_ZhuDong[2].SCD") and the first failure.
+// Where the reader is ("GuaiWuObj.GSkillList_ZhuDong[2].SCD"), the first failure, and whether
+// the text is a slot file, whose numbers and lists are kept to their bounds.
 class ReadState {
 public:
+    explicit ReadState(bool bounded = false) : bounded_(bounded) {}
+    bool bounded() const { return bounded_; }
     std::size_t Enter(std::string_view key) {
         const std::size_t mark = path_.size();
         if (!path_.empty()) path_ += '.';
@@ -82,9 +85,57 @@ public:
     const std::string& error() const { return error_; }
 
 private:
+    bool bounded_;
     std::string path_;
     std::string error_;
 };
+
+// A whole number of a slot file within +-kSavedIntMax, or the file refused.
+inline bool KeepSavedInt(int v, ReadState& st) {
+    return !st.bounded() || (v >= -kSavedIntMax && v <= kSavedIntMax) ||
+           st.Fail("a number beyond +-" + std::to_string(kSavedIntMax) + " is damage, no play makes it");
+}
+
+// A number of a slot file is finite and within +-kSavedIntMax (the text "NaN" included).
+template <class F>
+bool KeepSavedFloating(F v, ReadState& st) {
+    return !st.bounded() || (v >= -kSavedIntMax && v <= kSavedIntMax) ||
+           st.Fail("a number that is not finite or beyond +-" + std::to_string(kSavedIntMax) + " is damage");
+}
+
+inline bool KeepSavedCount(std::size_t n, ReadState& st) {
+    return !st.bounded() || n <= kMaxSavedListItems ||
+           st.Fail("more than " + std::to_string(kMaxSavedListItems) + " entries is damage, no play makes them");
+}
+
+template <class R>
+concept Bounded = requires { R::kBounds; };
+
+template <class R>
+const IntBound* BoundOf(std::string_view name) {
+    if constexpr (Bounded<R>) {
+        for (const IntBound& b : R::kBounds)
+            if (name == b.field) return &b;
+    }
+    return nullptr;
+}
+
+// A whole-number field of a slot file: within +-kSavedIntMax unless its own bound reaches
+// wider, then kept to that bound where its record names one (clamped, or the file refused).
+template <class R>
+bool ReadIntField(const Value& j, std::string_view name, int& v, ReadState& st) {
+    if (!eng::json::ToInt32(j, v)) return st.Fail("expected a whole number within 32 bits");
+    const IntBound* b = BoundOf<R>(name);
+    const bool wide = b && (b->min < -kSavedIntMax || b->max > kSavedIntMax);
+    if (!wide && !KeepSavedInt(v, st)) return false;
+    if (!b || (v >= b->min && v <= b->max)) return true;
+    if (b->beyond == Beyond::Refuse) {
+        return st.Fail(std::to_string(v) + " is beyond " + std::to_string(b->min) + ".." + std::to_string(b->max) +
+                       ", which no play makes");
+    }
+    v = v < b->min ? b->min : b->max;
+    return true;
+}
 
 template <class T>
 struct Codec;  // one specialisation per kind of field; a field of any other type will not compile
@@ -96,7 +147,8 @@ template <>
 struct Codec<int> {
     static void Write(std::string& out, int v) { eng::json::AppendInt(out, v); }
     static bool Read(const Value& j, int& out, ReadState& st) {
-        return eng::json::ToInt32(j, out) || st.Fail("expected a whole number within 32 bits");
+        if (!eng::json::ToInt32(j, out)) return st.Fail("expected a whole number within 32 bits");
+        return KeepSavedInt(out, st);
     }
 };
 
@@ -114,7 +166,8 @@ template <>
 struct Codec<float> {
     static void Write(std::string& out, float v) { eng::json::AppendFloat(out, v); }
     static bool Read(const Value& j, float& out, ReadState& st) {
-        return eng::json::ToFloat(j, out) || st.Fail("expected a number that fits a float");
+        if (!eng::json::ToFloat(j, out)) return st.Fail("expected a number that fits a float");
+        return KeepSavedFloating(out, st);
     }
 };
 
@@ -122,7 +175,8 @@ template <>
 struct Codec<double> {
     static void Write(std::string& out, double v) { eng::json::AppendDouble(out, v); }
     static bool Read(const Value& j, double& out, ReadState& st) {
-        return eng::json::ToDouble(j, out) || st.Fail("expected a number that fits a double");
+        if (!eng::json::ToDouble(j, out)) return st.Fail("expected a number that fits a double");
+        return KeepSavedFloating(out, st);
     }
 };
 
@@ -148,6 +202,7 @@ struct Codec<std::shared_ptr<std::vector<E>>> {
     static bool Read(const Value& j, std::shared_ptr<std::vector<E>>& out, ReadState& st) {
         if (j.kind == Kind::Null) { out = nullptr; return true; }
         if (j.kind != Kind::Array) return st.Fail("expected a list or null");
+        if (!KeepSavedCount(j.items.size(), st)) return false;
         auto list = NewList<E>();
         list->resize(j.items.size());
         for (std::size_t i = 0; i < j.items.size(); ++i) {
@@ -178,6 +233,7 @@ struct Codec<std::shared_ptr<OrderedDict<V>>> {
     static bool Read(const Value& j, std::shared_ptr<OrderedDict<V>>& out, ReadState& st) {
         if (j.kind == Kind::Null) { out = nullptr; return true; }
         if (j.kind != Kind::Object) return st.Fail("expected a dictionary or null");
+        if (!KeepSavedCount(j.items.size(), st)) return false;
         auto dict = NewDict<V>();
         for (std::size_t i = 0; i < j.items.size(); ++i) {
             V value{};
@@ -217,7 +273,11 @@ struct Codec<std::shared_ptr<R>> {
             const Value* member = j.Find(name);
             if (!member) return;  // a missing key keeps the default
             const std::size_t mark = st.Enter(name);
-            ok = Codec<std::decay_t<decltype(field)>>::Read(*member, field, st);
+            if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>) {
+                ok = st.bounded() ? ReadIntField<R>(*member, name, field, st) : Codec<int>::Read(*member, field, st);
+            } else {
+                ok = Codec<std::decay_t<decltype(field)>>::Read(*member, field, st);
+            }
             if (ok) st.Leave(mark);
         });
         if (!ok) return false;
@@ -230,6 +290,18 @@ template <class T>
 concept Handle = requires(const T& t) { static_cast<bool>(t); t.get(); };
 
 void LogNothingToWrite();
+
+template <class T>
+JsonRead<T> ReadText(std::string_view text, bool bounded) {
+    Value root;
+    std::string error;
+    if (!eng::json::Parse(text, root, error)) return JsonRead<T>::Failure("not readable JSON: " + error);
+    if (root.kind == Kind::Null) return JsonRead<T>::Failure("the text holds null instead of a value");
+    T value{};
+    ReadState st(bounded);
+    if (!Codec<T>::Read(root, value, st)) return JsonRead<T>::Failure(st.error());
+    return JsonRead<T>::Success(std::move(value));
+}
 
 }  // namespace detail
 
@@ -258,14 +330,15 @@ std::optional<std::string> ToJson(const T& v) {
 // ToJson wrote holds it, and the caller must not take it for an empty record.
 template <detail::Handle T>
 JsonRead<T> FromJson(std::string_view text) {
-    detail::Value root;
-    std::string error;
-    if (!eng::json::Parse(text, root, error)) return JsonRead<T>::Failure("not readable JSON: " + error);
-    if (root.kind == detail::Kind::Null) return JsonRead<T>::Failure("the text holds null instead of a value");
-    T value{};
-    detail::ReadState st;
-    if (!detail::Codec<T>::Read(root, value, st)) return JsonRead<T>::Failure(st.error());
-    return JsonRead<T>::Success(std::move(value));
+    return detail::ReadText<T>(text, false);
+}
+
+// Reads a slot file as FromJson does, with its numbers and lists kept to what play can make:
+// lists of at most kMaxSavedListItems, finite numbers within +-kSavedIntMax, and the bounds a
+// record names for its fields (kBounds) clamped or, where it says so, refused.
+template <detail::Handle T>
+JsonRead<T> FromSlotJson(std::string_view text) {
+    return detail::ReadText<T>(text, true);
 }
 
 }  // namespace rec
