@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "core/GameMath.h"
 #include "core/RecordCopy.h"
@@ -166,6 +167,7 @@ public:
         if (out.status != SaveReadStatus::Ok) return out;
         rec::JsonRead<T> read = FromJSON<T>(file.text);
         if (read) {
+            if (!read.clamped().empty()) LogClamped(out.path, read.clamped());
             out.value = std::move(read.value());
         } else {
             out.status = SaveReadStatus::Unreadable;
@@ -173,6 +175,10 @@ public:
         }
         return out;
     }
+
+    // The error line of a slot file whose counts were held to their bounds, naming where: the
+    // next save writes them so, and the player should be able to tell why.
+    static void LogClamped(const SaveSlots::Path& path, const std::vector<std::string>& where);
 
     // Slot name -> summary (" 等级：L\n<map> - <region>", or "未建档"), the five slots in order.
     static StrDict GetCunDangDicListMsgAll();

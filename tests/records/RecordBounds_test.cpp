@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "core/records/RecordJson.h"
 #include "core/records/Records.h"
@@ -49,6 +50,7 @@ TEST(RecordBounds, ASlotFileClampsBoundCountsAndRefusesWhatNoPlayMakes) {
     EXPECT_EQ(f.GuaiWuObj->GLevel, 60);
     EXPECT_EQ(f.GuaiWuObj->GJingYan, 0);
     EXPECT_EQ(f.GuaiWuObj->GXue_max, 77);
+    EXPECT_EQ(clamped.clamped(), (std::vector<std::string>{"[0].GuaiWuObj.GLevel", "[0].GuaiWuObj.GJingYan", "[0].LiLianBi"}));
     // A field with its own bound is held to that one alone.
     const auto wide = rec::FromSlotJson<List<Ref<TimerData::SaveJiShi>>>("[{\"SMinutes\":2147483647}]");
     ASSERT_TRUE(wide) << wide.error();

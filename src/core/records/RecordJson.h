@@ -46,9 +46,13 @@ public:
     const T& value() const { return value_; }
     T& value() { return value_; }
     const std::string& error() const { return error_; }
+    // Where a slot file's count lay beyond its bound and was held to it ("[0].GuaiWuObj.GLevel").
+    const std::vector<std::string>& clamped() const { return clamped_; }
+    void SetClamped(std::vector<std::string> paths) { clamped_ = std::move(paths); }
 
 private:
     bool ok_ = false;
+    std::vector<std::string> clamped_;
     T value_{};
     std::string error_;
 };
@@ -83,9 +87,15 @@ public:
         return false;
     }
     const std::string& error() const { return error_; }
+    // The first few places a count was held to its bound; a damaged list may hold thousands.
+    void NoteClamped() {
+        if (clamped_.size() < 8) clamped_.push_back(path_);
+    }
+    std::vector<std::string>& clamped() { return clamped_; }
 
 private:
     bool bounded_;
+    std::vector<std::string> clamped_;
     std::string path_;
     std::string error_;
 };
@@ -134,6 +144,7 @@ bool ReadIntField(const Value& j, std::string_view name, int& v, ReadState& st) 
                        ", which no play makes");
     }
     v = v < b->min ? b->min : b->max;
+    st.NoteClamped();
     return true;
 }
 
@@ -300,7 +311,9 @@ JsonRead<T> ReadText(std::string_view text, bool bounded) {
     T value{};
     ReadState st(bounded);
     if (!Codec<T>::Read(root, value, st)) return JsonRead<T>::Failure(st.error());
-    return JsonRead<T>::Success(std::move(value));
+    JsonRead<T> read = JsonRead<T>::Success(std::move(value));
+    read.SetClamped(std::move(st.clamped()));
+    return read;
 }
 
 }  // namespace detail
