@@ -59,7 +59,7 @@ const Damage kDamages[] = {
     {"negative scroll count", "currUserObj", Replace("\"CCount\":20", "\"CCount\":-20"), Expect::Plays},
     {"unknown map and region", "currUserObj", Replace("\"UCurrQuYu\":\"明镜湖\"", "\"UCurrQuYu\":\"无名之地\""), Expect::Plays},
     {"bonus at the int maximum", "currUserObj",
-     Replace("\"UTiShengList\":null", "\"UTiShengList\":[{\"TSort\":\"生命\",\"TValue\":2147483647}]"), Expect::Refused},
+     Replace("\"UTiShengList\":null", "\"UTiShengList\":[{\"TSort\":\"生命\",\"TValue\":2147483647}]"), Expect::Plays},
     {"bonus near the bound", "currUserObj",
      Replace("\"UTiShengList\":null", "\"UTiShengList\":[{\"TSort\":\"生命\",\"TValue\":999999999},{\"TSort\":\"物伤\",\"TValue\":-7}]"),
      Expect::Plays},
@@ -71,6 +71,8 @@ const Damage kDamages[] = {
     {"broken UTF-8 in a text", "currUserObj", Replace("艾尔文森林", "艾尔文\xE6\xA3"), Expect::Refused},
     // The follower.
     {"follower level at the int maximum", "currUserGuaiWuList", Replace("\"GLevel\":60", "\"GLevel\":2147483647"),
+     Expect::Plays},
+    {"follower attack at the int maximum", "currUserGuaiWuList", Replace("\"GGong_wuli\":460", "\"GGong_wuli\":2147483647"),
      Expect::Refused},
     {"follower level past the last", "currUserGuaiWuList", Replace("\"GLevel\":60", "\"GLevel\":999999999"), Expect::Plays},
     {"negative follower level", "currUserGuaiWuList", Replace("\"GLevel\":60", "\"GLevel\":-3"), Expect::Plays},
@@ -109,6 +111,10 @@ const Damage kDamages[] = {
      Expect::Plays},
     {"flipped bit in a task key", "currWorkList", Replace("\"WLevel_min\"", "\"\x17Level_min\""), Expect::Refused},
     {"task needing the int maximum", "currWorkList", Replace("\"CountNeed\":", "\"CountNeed\":2147483647,\"x\":"),
+     Expect::Plays},
+    {"task at the int minimum level", "currWorkList", Replace("\"WLevel_min\":", "\"WLevel_min\":-2147483648,\"x\":"),
+     Expect::Plays},
+    {"part value at the int maximum", "currBuJianList", Replace("\"BPaiYiValue\":0", "\"BPaiYiValue\":2147483647"),
      Expect::Refused},
 };
 

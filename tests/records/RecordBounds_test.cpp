@@ -58,12 +58,16 @@ TEST(RecordBounds, ASlotFileClampsBoundCountsAndRefusesWhatNoPlayMakes) {
     const auto low = rec::FromSlotJson<List<Ref<User::UGuaiWuModel>>>("[{\"GuaiWuObj\":{\"GLevel\":-5}}]");
     ASSERT_TRUE(low) << low.error();
     EXPECT_EQ(low.value()->at(0)->GuaiWuObj->GLevel, 1);
+    // A count the game's held sums left at the int maximum reads again, at the bound.
+    const auto grown = rec::FromSlotJson<Ref<User>>("{\"UHunLiCount\":2147483647,\"UMingWang\":-2147483648}");
+    ASSERT_TRUE(grown) << grown.error();
+    EXPECT_EQ(grown.value()->UHunLiCount, rec::kSavedIntMax);
+    EXPECT_EQ(grown.value()->UMingWang, 0);
 
     const struct { const char* what; std::string text; const char* says; } refused[] = {
         {"level below the first", "{\"ULevel\":0}", "ULevel: 0 is beyond 1..1000000000"},
-        {"level at the int maximum", "{\"ULevel\":2147483647}", "ULevel: a number beyond"},
+        {"level at the int maximum", "{\"ULevel\":2147483647}", "ULevel: 2147483647 is beyond 1..1000000000"},
         {"int maximum anywhere", "{\"UGameSetObj\":{\"Vol_yinxiao\":2147483647}}", "UGameSetObj.Vol_yinxiao: a number beyond"},
-        {"int minimum in a clamped count", "{\"UHunLiCount\":-2147483648}", "UHunLiCount: a number beyond"},
     };
     for (const auto& c : refused) {
         const auto r = rec::FromSlotJson<Ref<User>>(c.text);

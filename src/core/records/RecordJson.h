@@ -130,15 +130,15 @@ const IntBound* BoundOf(std::string_view name) {
     return nullptr;
 }
 
-// A whole-number field of a slot file: within +-kSavedIntMax unless its own bound reaches
-// wider, then kept to that bound where its record names one (clamped, or the file refused).
+// A whole-number field of a slot file: kept to its own bound where its record names one
+// (clamped, or the file refused), else within +-kSavedIntMax. A clamped count may stand at the
+// int maximum, where the game's held sums leave a count that grew without end.
 template <class R>
 bool ReadIntField(const Value& j, std::string_view name, int& v, ReadState& st) {
     if (!eng::json::ToInt32(j, v)) return st.Fail("expected a whole number within 32 bits");
     const IntBound* b = BoundOf<R>(name);
-    const bool wide = b && (b->min < -kSavedIntMax || b->max > kSavedIntMax);
-    if (!wide && !KeepSavedInt(v, st)) return false;
-    if (!b || (v >= b->min && v <= b->max)) return true;
+    if (!b) return KeepSavedInt(v, st);
+    if (v >= b->min && v <= b->max) return true;
     if (b->beyond == Beyond::Refuse) {
         return st.Fail(std::to_string(v) + " is beyond " + std::to_string(b->min) + ".." + std::to_string(b->max) +
                        ", which no play makes");
