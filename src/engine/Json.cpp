@@ -64,7 +64,7 @@ void AppendUnicodeEscape(std::string& out, std::uint32_t cp) {
 
 class Parser {
 public:
-    explicit Parser(std::string_view text) : s_(text) {}
+    Parser(std::string_view text, std::size_t maxItems) : s_(text), maxItems_(maxItems) {}
 
     bool Run(Value& out, std::string& error) {
         if (s_.substr(0, kUtf8Bom.size()) == kUtf8Bom) pos_ = kUtf8Bom.size();
@@ -144,7 +144,8 @@ private:
         ++pos_;
         SkipSpace();
         if (!AtEnd() && Peek() == close) { ++pos_; return true; }
-        for (;;) {
+        for (std::size_t n = 1;; ++n) {
+            if (n > maxItems_) return Bad("a list or object holds more members than the reader takes");
             if (!item()) return false;
             SkipSpace();
             if (AtEnd()) return Bad(endsInside);
@@ -254,6 +255,7 @@ private:
     }
 
     std::string_view s_;
+    std::size_t maxItems_;
     std::size_t pos_ = 0;
     std::string why_;
 };
@@ -336,9 +338,9 @@ const Value* Value::Find(std::string_view key) const {
     return nullptr;
 }
 
-bool Parse(std::string_view text, Value& out, std::string& error) {
+bool Parse(std::string_view text, Value& out, std::string& error, std::size_t maxItems) {
     out = Value{};
-    return Parser(text).Run(out, error);
+    return Parser(text, maxItems).Run(out, error);
 }
 
 bool ToInt32(const Value& v, std::int32_t& out) {

@@ -3,6 +3,7 @@
 // straight into one string. Texts are UTF-8; nothing here depends on the locale.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,8 +32,9 @@ struct Value {
 
 // Reads one whole text: an optional byte-order mark, whitespace, one value, whitespace, end.
 // Keys and strings must be UTF-8 with no unescaped control character (U+0000-U+001F).
-// On failure returns false and says why and where (byte offset) in `error`.
-bool Parse(std::string_view text, Value& out, std::string& error);
+// On failure returns false and says why and where (byte offset) in `error`. A list or object of
+// more than `maxItems` members is refused as soon as the reader meets the one too many.
+bool Parse(std::string_view text, Value& out, std::string& error, std::size_t maxItems = SIZE_MAX);
 
 // Number conversions; false when the value is not a number of that kind or does not fit.
 bool ToInt32(const Value& v, std::int32_t& out);

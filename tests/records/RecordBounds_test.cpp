@@ -93,7 +93,7 @@ TEST(RecordBounds, ASlotListOrDictionaryBeyondItsEntryLimitIsRefused) {
     EXPECT_TRUE(rec::FromSlotJson<List<Ref<Goods>>>(list(rec::kMaxSavedListItems)));
     const auto over = rec::FromSlotJson<List<Ref<Goods>>>(list(rec::kMaxSavedListItems + 1));
     EXPECT_FALSE(over);
-    EXPECT_NE(over.error().find("more than 100000 entries"), std::string::npos) << over.error();
+    EXPECT_NE(over.error().find("more members than the reader takes"), std::string::npos) << over.error();
     EXPECT_TRUE(rec::FromJson<List<Ref<Goods>>>(list(rec::kMaxSavedListItems + 1)));
 
     std::string dict = "{\"CurrJiShaDicList\":{";

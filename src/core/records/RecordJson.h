@@ -113,11 +113,6 @@ bool KeepSavedFloating(F v, ReadState& st) {
            st.Fail("a number that is not finite or beyond +-" + std::to_string(kSavedIntMax) + " is damage");
 }
 
-inline bool KeepSavedCount(std::size_t n, ReadState& st) {
-    return !st.bounded() || n <= kMaxSavedListItems ||
-           st.Fail("more than " + std::to_string(kMaxSavedListItems) + " entries is damage, no play makes them");
-}
-
 template <class R>
 concept Bounded = requires { R::kBounds; };
 
@@ -213,7 +208,6 @@ struct Codec<std::shared_ptr<std::vector<E>>> {
     static bool Read(const Value& j, std::shared_ptr<std::vector<E>>& out, ReadState& st) {
         if (j.kind == Kind::Null) { out = nullptr; return true; }
         if (j.kind != Kind::Array) return st.Fail("expected a list or null");
-        if (!KeepSavedCount(j.items.size(), st)) return false;
         auto list = NewList<E>();
         list->resize(j.items.size());
         for (std::size_t i = 0; i < j.items.size(); ++i) {
@@ -244,7 +238,6 @@ struct Codec<std::shared_ptr<OrderedDict<V>>> {
     static bool Read(const Value& j, std::shared_ptr<OrderedDict<V>>& out, ReadState& st) {
         if (j.kind == Kind::Null) { out = nullptr; return true; }
         if (j.kind != Kind::Object) return st.Fail("expected a dictionary or null");
-        if (!KeepSavedCount(j.items.size(), st)) return false;
         auto dict = NewDict<V>();
         for (std::size_t i = 0; i < j.items.size(); ++i) {
             V value{};
@@ -306,7 +299,9 @@ template <class T>
 JsonRead<T> ReadText(std::string_view text, bool bounded) {
     Value root;
     std::string error;
-    if (!eng::json::Parse(text, root, error)) return JsonRead<T>::Failure("not readable JSON: " + error);
+    // A slot file's overlong list is refused while it is read, before it takes the memory.
+    if (!eng::json::Parse(text, root, error, bounded ? kMaxSavedListItems : SIZE_MAX))
+        return JsonRead<T>::Failure("not readable JSON: " + error);
     if (root.kind == Kind::Null) return JsonRead<T>::Failure("the text holds null instead of a value");
     T value{};
     ReadState st(bounded);
