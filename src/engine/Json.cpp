@@ -64,7 +64,7 @@ void AppendUnicodeEscape(std::string& out, std::uint32_t cp) {
 
 class Parser {
 public:
-    Parser(std::string_view text, std::size_t maxItems) : s_(text), maxItems_(maxItems) {}
+    Parser(std::string_view text, const Limits& limits) : s_(text), limits_(limits) {}
 
     bool Run(Value& out, std::string& error) {
         if (s_.substr(0, kUtf8Bom.size()) == kUtf8Bom) pos_ = kUtf8Bom.size();
@@ -94,6 +94,7 @@ private:
 
     bool ParseValue(Value& v, int depth) {
         if (depth > kMaxDepth) return Bad("the text nests too deeply");
+        if (++values_ > limits_.values) return Bad("the text holds more values than the reader takes");
         SkipSpace();
         if (AtEnd()) return Bad("the text ends where a value should be");
         const char c = Peek();
@@ -145,7 +146,7 @@ private:
         SkipSpace();
         if (!AtEnd() && Peek() == close) { ++pos_; return true; }
         for (std::size_t n = 1;; ++n) {
-            if (n > maxItems_) return Bad("a list or object holds more members than the reader takes");
+            if (n > limits_.members) return Bad("a list or object holds more members than the reader takes");
             if (!item()) return false;
             SkipSpace();
             if (AtEnd()) return Bad(endsInside);
@@ -255,7 +256,8 @@ private:
     }
 
     std::string_view s_;
-    std::size_t maxItems_;
+    Limits limits_;
+    std::size_t values_ = 0;
     std::size_t pos_ = 0;
     std::string why_;
 };
@@ -338,9 +340,11 @@ const Value* Value::Find(std::string_view key) const {
     return nullptr;
 }
 
-bool Parse(std::string_view text, Value& out, std::string& error, std::size_t maxItems) {
+bool Parse(std::string_view text, Value& out, std::string& error) { return Parse(text, out, error, Limits{}); }
+
+bool Parse(std::string_view text, Value& out, std::string& error, const Limits& limits) {
     out = Value{};
-    return Parser(text, maxItems).Run(out, error);
+    return Parser(text, limits).Run(out, error);
 }
 
 bool ToInt32(const Value& v, std::int32_t& out) {

@@ -200,22 +200,27 @@ TEST(RecordJsonRead, DeepNestingIsRefusedWithoutCrashing) {
     EXPECT_TRUE(eng::json::Parse(fine, v, error)) << error;
 }
 
-// The member limit stops the reader at the first member too many, in a list as in an object and
-// at any depth; a container at the limit reads.
+// The limits stop the reader at the first member too many, in a list as in an object and at any
+// depth, and at the first value too many in the text; a text at the limits reads.
 TEST(RecordJsonRead, AListOrObjectBeyondTheMemberLimitIsRefusedWhereItGoesOver) {
     eng::json::Value v;
     std::string error;
-    EXPECT_TRUE(eng::json::Parse("[1,2,3]", v, error, 3)) << error;
-    EXPECT_TRUE(eng::json::Parse("{\"a\":[1,2],\"b\":{},\"c\":[]}", v, error, 3)) << error;
+    const eng::json::Limits three{3, 6};
+    EXPECT_TRUE(eng::json::Parse("[1,2,3]", v, error, three)) << error;
+    EXPECT_TRUE(eng::json::Parse("{\"a\":[1,2],\"b\":{},\"c\":[]}", v, error, three)) << error;
     const struct { const char* text; const char* at; } over[] = {
         {"[1,2,3,4]", "(at byte 7)"},
         {"{\"a\":1,\"b\":2,\"c\":3,\"d\":4}", "(at byte 19)"},
         {"[[1,2,3,4]]", "(at byte 8)"},
     };
     for (const auto& c : over) {
-        EXPECT_FALSE(eng::json::Parse(c.text, v, error, 3)) << c.text;
+        EXPECT_FALSE(eng::json::Parse(c.text, v, error, three)) << c.text;
         EXPECT_NE(error.find("more members than the reader takes " + std::string(c.at)), std::string::npos) << error;
     }
+    // Values are counted over the whole text, containers included.
+    EXPECT_TRUE(eng::json::Parse("[[1,2],[3]]", v, error, {SIZE_MAX, 6})) << error;
+    EXPECT_FALSE(eng::json::Parse("[[1,2],[3]]", v, error, {SIZE_MAX, 5}));
+    EXPECT_NE(error.find("more values than the reader takes (at byte 8)"), std::string::npos) << error;
 }
 
 TEST(RecordJsonRead, TheReasonNamesWhereTheTextWentWrong) {

@@ -157,6 +157,9 @@ inline constexpr int kSavedIntMax = 1'000'000'000;
 // No saved list comes near this (a well-played slot holds some hundred entries a list); a
 // longer one is damage, and would take minutes and gigabytes to play and save.
 inline constexpr std::size_t kMaxSavedListItems = 100'000;
+// Nor values in one file (a played slot holds some ten thousand): a tree of more would take
+// seconds and hundreds of megabytes to build before any of it could be refused.
+inline constexpr std::size_t kMaxSavedValues = 2'000'000;
 
 enum class Beyond { Clamp, Refuse };
 

@@ -300,7 +300,8 @@ JsonRead<T> ReadText(std::string_view text, bool bounded) {
     Value root;
     std::string error;
     // A slot file's overlong list is refused while it is read, before it takes the memory.
-    if (!eng::json::Parse(text, root, error, bounded ? kMaxSavedListItems : SIZE_MAX))
+    const eng::json::Limits limits = bounded ? eng::json::Limits{kMaxSavedListItems, kMaxSavedValues} : eng::json::Limits{};
+    if (!eng::json::Parse(text, root, error, limits))
         return JsonRead<T>::Failure("not readable JSON: " + error);
     if (root.kind == Kind::Null) return JsonRead<T>::Failure("the text holds null instead of a value");
     T value{};
