@@ -15,12 +15,6 @@ bool ParseSeed(const std::string& v, std::uint64_t& out) {
     return ec == std::errc() && p == v.data() + v.size();
 }
 
-bool ParseSeconds(const std::string& v, double& out) {
-    if (v.empty() || v[0] == '+') return false;
-    auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
-    return ec == std::errc() && p == v.data() + v.size() && std::isfinite(out) && out >= 0;
-}
-
 using Setter = std::function<std::string(AppOptions&, const std::string&)>;
 
 // Flags with a value; each setter returns an error text or "".
@@ -38,7 +32,7 @@ const std::map<std::string, Setter>& ValueFlags() {
          }},
         {"--seconds", [](AppOptions& o, const std::string& v) {
              double s = 0;
-             if (!ParseSeconds(v, s)) return "--seconds needs a number of seconds of 0 or more, got \"" + v + "\"";
+             if (!ParseGameSeconds(v, s)) return "--seconds needs a number of seconds from 0 to 86400 (one day), got \"" + v + "\"";
              o.seconds = s;
              return std::string();
          }},
@@ -63,6 +57,15 @@ const std::map<std::string, Setter>& ValueFlags() {
 }
 
 }  // namespace
+
+bool ParseGameSeconds(std::string_view v, double& out) {
+    if (v.empty() || v[0] == '+') return false;
+    double s = 0;
+    auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
+    if (ec != std::errc() || p != v.data() + v.size() || !(s >= 0 && s <= kMaxGameSeconds)) return false;
+    out = s;
+    return true;
+}
 
 ParsedArgs ParseCommandLine(const std::vector<std::string>& args) {
     ParsedArgs out;

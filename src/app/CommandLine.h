@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -24,6 +25,13 @@ struct ParsedArgs {
     AppOptions options;
     std::string error;  // one line; empty when the flags are fine
 };
+
+// The most game time a run or one --play command may ask for: one day. More is a slip of the
+// keyboard (`wait 1e7` would play for ten minutes), and it is refused before anything starts.
+inline constexpr double kMaxGameSeconds = 86400;
+
+// A plain number of seconds from 0 to kMaxGameSeconds ("2", "0.5", "1e3"); no sign, no text after.
+bool ParseGameSeconds(std::string_view text, double& out);
 
 // `args` without the program name. Flags take their value as the next argument or after "=".
 ParsedArgs ParseCommandLine(const std::vector<std::string>& args);

@@ -6,7 +6,9 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/CommandLine.h"
 #include "app/Harness.h"
+#include "engine/Json.h"
 #include "engine/Node.h"
 
 namespace app {
@@ -55,18 +57,13 @@ bool TakePath(std::string_view& s, bool restOfLine, std::string& path) {
     return true;
 }
 
-bool ParseSeconds(std::string_view w, double& out) {
-    if (w.empty() || w[0] == '+') return false;
-    auto [p, ec] = std::from_chars(w.data(), w.data() + w.size(), out);
-    return ec == std::errc() && p == w.data() + w.size() && std::isfinite(out) && out >= 0;
-}
-
 // Parses the arguments of one command; returns an error text or "".
 std::string ParseArgs(PlayCommand& c, std::string_view rest) {
     using Op = PlayCommand::Op;
     auto seconds = [&c](std::string_view w, const char* what) -> std::string {
         if (w.empty()) return std::string("missing ") + what;
-        if (!ParseSeconds(w, c.seconds)) return std::string(what) + " must be a number of seconds, got \"" + std::string(w) + "\"";
+        if (!ParseGameSeconds(w, c.seconds))
+            return std::string(what) + " must be a number of seconds from 0 to 86400 (one day), got \"" + std::string(w) + "\"";
         return {};
     };
     const char* unterminated = "a quoted PATH has no closing quote";
@@ -132,6 +129,8 @@ const std::map<std::string_view, PlayCommand::Op>& Ops() {
 
 PlayScript ParsePlayScript(std::string_view text) {
     PlayScript script;
+    // Editors that save UTF-8 with a byte-order mark put it before the first command.
+    if (text.substr(0, eng::json::kUtf8Bom.size()) == eng::json::kUtf8Bom) text.remove_prefix(eng::json::kUtf8Bom.size());
     int lineNo = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {

@@ -338,7 +338,7 @@ void one_fire_prefab::AddShangHaiTongJi(const std::string& shangHaiType, int add
 void one_fire_prefab::LoadXueShow() {
     const int maxXue = Monster().GXue_max;
     if (text_slider_xue) text_slider_xue->text = std::to_string(currFireModel->FXue_curr) + " / " + std::to_string(maxXue);
-    if (slider_xue) slider_xue->SetValueWithoutNotify(static_cast<float>(maxXue == 0 ? 0 : currFireModel->FXue_curr * 100 / maxXue));
+    if (slider_xue) slider_xue->SetValueWithoutNotify(static_cast<float>(maxXue == 0 ? 0 : static_cast<long long>(currFireModel->FXue_curr) * 100 / maxXue));
 }
 
 void one_fire_prefab::LoadQiLiShow() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "core/GameMath.h"
 #include "core/RecordCopy.h"
@@ -131,10 +132,11 @@ public:
     template <class T>
     static std::optional<std::string> ToJSON(const T& o) { return rec::ToJson(o); }
 
-    // Reads a save-file text as a T (a record handle or a list). A failed read holds no value
-    // and says why, so a caller can tell an unreadable file from a missing one.
+    // Reads a save-file text as a T (a record handle or a list), its numbers and lists kept to
+    // what play can make (rec::FromSlotJson). A failed read holds no value and says why, so a
+    // caller can tell an unreadable file from a missing one.
     template <class T>
-    static rec::JsonRead<T> FromJSON(std::string_view jsonStr) { return rec::FromJson<T>(jsonStr); }
+    static rec::JsonRead<T> FromJSON(std::string_view jsonStr) { return rec::FromSlotJson<T>(jsonStr); }
 
     // Writes `obj` whole to <slot>/[<sub-folder>/]<saveFileName>.json, making the folders it
     // needs. False (with an error line, nothing written) when obj is null; a failed write
@@ -166,6 +168,7 @@ public:
         if (out.status != SaveReadStatus::Ok) return out;
         rec::JsonRead<T> read = FromJSON<T>(file.text);
         if (read) {
+            if (!read.clamped().empty()) LogClamped(out.path, read.clamped());
             out.value = std::move(read.value());
         } else {
             out.status = SaveReadStatus::Unreadable;
@@ -173,6 +176,10 @@ public:
         }
         return out;
     }
+
+    // The error line of a slot file whose counts were held to their bounds, naming where: the
+    // next save writes them so, and the player should be able to tell why.
+    static void LogClamped(const SaveSlots::Path& path, const std::vector<std::string>& where);
 
     // Slot name -> summary (" 等级：L\n<map> - <region>", or "未建档"), the five slots in order.
     static StrDict GetCunDangDicListMsgAll();

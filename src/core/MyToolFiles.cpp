@@ -2,6 +2,7 @@
 #include "core/MyTool.h"
 #include "core/records/User.h"
 #include "engine/Files.h"
+#include "engine/Log.h"
 
 namespace {
 
@@ -23,6 +24,12 @@ std::optional<std::string> SlotSummary(std::string_view slot) {
 }
 
 }  // namespace
+
+void MyTool::LogClamped(const SaveSlots::Path& path, const std::vector<std::string>& where) {
+    std::string line = "存档文件" + path.string() + "中有超出范围的数值，已按上下限读取：";
+    for (std::size_t i = 0; i < where.size(); ++i) line += (i ? "、" : "") + where[i];
+    eng::Log::Error(line);
+}
 
 StrDict MyTool::GetCunDangDicListMsgAll() {
     StrDict all = NewDict<Str>();

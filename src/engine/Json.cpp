@@ -64,7 +64,7 @@ void AppendUnicodeEscape(std::string& out, std::uint32_t cp) {
 
 class Parser {
 public:
-    explicit Parser(std::string_view text) : s_(text) {}
+    Parser(std::string_view text, const Limits& limits) : s_(text), limits_(limits) {}
 
     bool Run(Value& out, std::string& error) {
         if (s_.substr(0, kUtf8Bom.size()) == kUtf8Bom) pos_ = kUtf8Bom.size();
@@ -94,6 +94,7 @@ private:
 
     bool ParseValue(Value& v, int depth) {
         if (depth > kMaxDepth) return Bad("the text nests too deeply");
+        if (++values_ > limits_.values) return Bad("the text holds more values than the reader takes");
         SkipSpace();
         if (AtEnd()) return Bad("the text ends where a value should be");
         const char c = Peek();
@@ -144,7 +145,8 @@ private:
         ++pos_;
         SkipSpace();
         if (!AtEnd() && Peek() == close) { ++pos_; return true; }
-        for (;;) {
+        for (std::size_t n = 1;; ++n) {
+            if (n > limits_.members) return Bad("a list or object holds more members than the reader takes");
             if (!item()) return false;
             SkipSpace();
             if (AtEnd()) return Bad(endsInside);
@@ -241,9 +243,12 @@ private:
                 if (!Escape(out)) return false;
                 continue;
             }
+            // A raw control character or a byte that is not UTF-8 is no JSON text: such a
+            // string was damaged, and reading on would keep a changed key or value.
+            if (static_cast<unsigned char>(c) < 0x20) return Bad("a control character stands unescaped in a string");
             std::uint32_t cp = 0;
             const std::size_t len = DecodeUtf8(s_, pos_, cp);
-            if (len == 0) { out += kReplacement; ++pos_; continue; }
+            if (len == 0) return Bad("a string holds bytes that are not UTF-8");
             out.append(s_.substr(pos_, len));
             pos_ += len;
         }
@@ -251,6 +256,8 @@ private:
     }
 
     std::string_view s_;
+    Limits limits_;
+    std::size_t values_ = 0;
     std::size_t pos_ = 0;
     std::string why_;
 };
@@ -333,9 +340,11 @@ const Value* Value::Find(std::string_view key) const {
     return nullptr;
 }
 
-bool Parse(std::string_view text, Value& out, std::string& error) {
+bool Parse(std::string_view text, Value& out, std::string& error) { return Parse(text, out, error, Limits{}); }
+
+bool Parse(std::string_view text, Value& out, std::string& error, const Limits& limits) {
     out = Value{};
-    return Parser(text).Run(out, error);
+    return Parser(text, limits).Run(out, error);
 }
 
 bool ToInt32(const Value& v, std::int32_t& out) {

@@ -3,6 +3,7 @@
 // straight into one string. Texts are UTF-8; nothing here depends on the locale.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,8 +31,18 @@ struct Value {
 };
 
 // Reads one whole text: an optional byte-order mark, whitespace, one value, whitespace, end.
+// Keys and strings must be UTF-8 with no unescaped control character (U+0000-U+001F).
 // On failure returns false and says why and where (byte offset) in `error`.
 bool Parse(std::string_view text, Value& out, std::string& error);
+
+// What a reader takes at most: members of one list or object, and values in the whole text. A
+// text beyond them is refused as soon as the reader meets the one too many, before it has
+// built the rest of its tree.
+struct Limits {
+    std::size_t members = SIZE_MAX;
+    std::size_t values = SIZE_MAX;
+};
+bool Parse(std::string_view text, Value& out, std::string& error, const Limits& limits);
 
 // Number conversions; false when the value is not a number of that kind or does not fit.
 bool ToInt32(const Value& v, std::int32_t& out);

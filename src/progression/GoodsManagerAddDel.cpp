@@ -1,4 +1,5 @@
 // Adding items to the bag under the stacking rules, and taking them out by count.
+#include <algorithm>
 #include <vector>
 
 #include "core/CunDangManager.h"
@@ -31,11 +32,23 @@ void AddAsSuiCongPieces(const Goods& g, int count) {
         eng::Log::Error("没有名为[" + g.GName + "]的随从装备，没有加入");
         return;
     }
-    for (int i = 0; i < count; ++i) {
-        if (Ref<Goods::Goods_SuiCong> piece = GoodsManager::CreateSuiCongGoodsByBaseObj(kind, *grade)) {
-            GoodsManager::AddGoods_SuiCong(piece);
-        }
+    const List<Ref<Goods::Goods_SuiCong>>& gear = CunDangManager::currSuiCongGoodsList;
+    if (!gear) {
+        progression::LogListNotRead("随从装备列表", "加入随从装备");
+        return;
     }
+    // The list must stay one its reader takes again: a damaged count gets the room that is left.
+    const std::size_t room = rec::kMaxSavedListItems - std::min(gear->size(), rec::kMaxSavedListItems);
+    if (count > 0 && static_cast<std::size_t>(count) > room) {
+        eng::Log::Error("随从装备[" + g.GName + "]要加入" + std::to_string(count) + "件，随从装备列表只能再放" +
+                        std::to_string(room) + "件");
+        count = static_cast<int>(room);
+    }
+    for (int i = 0; i < count; ++i) {
+        if (Ref<Goods::Goods_SuiCong> piece = GoodsManager::CreateSuiCongGoodsByBaseObj(kind, *grade)) gear->push_back(piece);
+    }
+    // One write for the whole grant, not one for each piece of it.
+    if (count > 0) GoodsManager::SaveSuiCongGoodsList();
 }
 
 // `count` is the item's count as it was handed in: when one object comes twice, the second

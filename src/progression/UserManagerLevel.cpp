@@ -1,11 +1,16 @@
 // The player's level and experience.
+#include <algorithm>
+
 #include "core/AudioManager.h"
 #include "progression/ProgressionDetail.h"
 #include "progression/UserManager.h"
 
 int UserManager::GetMaxJingYan() {
     const User* user = progression::CurrUser("计算升级经验");
-    return user ? progression::SumToInt(8LL * user->ULevel * user->ULevel, 100) : 0;
+    if (!user) return 0;
+    // Held where its square stays far inside 64 bits, whatever a slot file said.
+    const long long l = std::clamp<long long>(user->ULevel, -rec::kSavedIntMax, rec::kSavedIntMax);
+    return progression::SumToInt(8 * l * l, 100);
 }
 
 void UserManager::AddJingYan(int addVal) {

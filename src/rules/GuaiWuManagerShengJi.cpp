@@ -60,7 +60,8 @@ Ref<User::UGuaiWuModel> FindFollower(const std::string& gId) {
 }  // namespace
 
 int GuaiWuManager::GetGuaiWuShengJiJingYan(int currLevel) {
-    const long long l = currLevel;
+    // Held where its square stays far inside 64 bits, whatever a slot file said.
+    const long long l = std::clamp<long long>(currLevel, -rec::kSavedIntMax, rec::kSavedIntMax);
     return rules::ClampToInt(8 * l * l + 100);
 }
 

@@ -1,5 +1,6 @@
 // Random stages of exploration points: a weight table read from the point's distribution,
 // filled into waves by repeated weighted picks.
+#include <algorithm>
 #include <climits>
 #include <optional>
 #include <string>
@@ -104,6 +105,11 @@ bool CanEverDraw(const OrderedDict<int>& table, int nanDu) {
     return false;
 }
 
+// The map tables make at most 7 waves of at most 9 groups; a saved point beyond these is damaged,
+// and is played at them rather than filling memory for ever.
+constexpr int kMaxWaves = 20;
+constexpr int kMaxWaveGroups = 20;
+
 Ref<Wave> FillWave(GuanQiaModelManager& manager, int rOrder, int count, const OrderedDict<int>& table, int nanDu) {
     auto wave = New<Wave>();
     wave->ROrder = rOrder;
@@ -131,9 +137,13 @@ Ref<GuanQiaModel> GuanQiaModelManager::CreateGuanQiaModelBySuiJi(const std::stri
     const bool drawable = CanEverDraw(table, nanDu);
 
     const std::vector<std::string> waves = SplitAt(boci, ',');
+    bool capped = false;
     for (std::size_t i = 0; i < waves.size(); ++i) {
         const std::optional<int> count = ParseWholeNumber(waves[i]);
         if (!count || *count < 1) continue;
+        const bool full = stage->GuanQiaRecordList->size() >= static_cast<std::size_t>(kMaxWaves);
+        if (full || *count > kMaxWaveGroups) capped = true;
+        if (full) break;
         // Filling a wave from such a table would ask for a group forever.
         if (!drawable) {
             eng::Log::Error("随机关卡《" + guanQiaName + "》无法抽取怪物（难度" + std::to_string(nanDu) +
@@ -141,7 +151,12 @@ Ref<GuanQiaModel> GuanQiaModelManager::CreateGuanQiaModelBySuiJi(const std::stri
             stage->GuanQiaRecordList->clear();
             return stage;
         }
-        stage->GuanQiaRecordList->push_back(FillWave(*this, static_cast<int>(i) + 1, *count, table, nanDu));
+        stage->GuanQiaRecordList->push_back(
+            FillWave(*this, static_cast<int>(i) + 1, std::min(*count, kMaxWaveGroups), table, nanDu));
+    }
+    if (capped) {
+        eng::Log::Error("随机关卡《" + guanQiaName + "》的波次超出" + std::to_string(kMaxWaves) + "波、每波" +
+                        std::to_string(kMaxWaveGroups) + "组，按上限生成");
     }
     return stage;
 }

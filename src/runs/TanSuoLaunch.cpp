@@ -34,7 +34,7 @@ Ref<FireModel> PlayerCombatant(const List<Str>& nengLi, Ref<GuaiWu>& monster) {
     Ref<FireModel> fm = FireModelManager::GetFireModelByGuaiWuObj(monster, "我", nullptr);
     const int p = UserManager::GetQiLiChengFaForBeiBao();
     GuaiWu& work = *fm->FGuaiWuObj;
-    work.GQiLi_add = work.GQiLi_add > p + 3 ? work.GQiLi_add - p : 3;
+    work.GQiLi_add = work.GQiLi_add > static_cast<long long>(p) + 3 ? work.GQiLi_add - p : 3;
     return fm;
 }
 

@@ -19,32 +19,37 @@ namespace fs = std::filesystem;
 
 using slotstart::Fail;
 
-// Whether the text of a slot file reads as what its owner stores there. Text that does not fit
-// in memory reads as nothing too.
+// Why the text of a slot file does not read as what its owner stores there; "" when it does.
+// Text that does not fit in memory reads as nothing, and so does text whose next save would be
+// more than the reader takes: the game must never write a file it then refuses.
 template <class T>
-bool ReadsAs(const std::string& text) {
+std::string ProblemReadingAs(const std::string& text) {
     try {
-        return static_cast<bool>(MyTool::FromJSON<T>(text));
+        const rec::JsonRead<T> read = MyTool::FromJSON<T>(text);
+        if (!read) return read.error();
+        if (rec::WriteJson(read.value()).size() + eng::json::kUtf8Bom.size() > SaveSlots::kMaxFileBytes)
+            return "saved again it would be larger than " + std::to_string(SaveSlots::kMaxFileBytes >> 20) + " MiB";
+        return {};
     } catch (const std::bad_alloc&) {
-        return false;
+        return "too large for the memory";
     }
 }
 
 struct RecordFile {
     std::string_view name;
-    bool (*reads)(const std::string& text);
+    std::string (*problem)(const std::string& text);
 };
 
 // The eight record files in the order the slot start reads them.
 const RecordFile kRecordFiles[] = {
-    {SaveSlots::kWorkList, ReadsAs<List<Ref<Work>>>},
-    {SaveSlots::kUserObj, ReadsAs<Ref<User>>},
-    {SaveSlots::kUserGuaiWuList, ReadsAs<List<Ref<User::UGuaiWuModel>>>},
-    {SaveSlots::kTanSuoList, ReadsAs<List<Ref<Map::TanSuoObj_Save>>>},
-    {SaveSlots::kBuJianList, ReadsAs<List<Ref<BuJian>>>},
-    {SaveSlots::kGoodsList, ReadsAs<List<Ref<Goods>>>},
-    {SaveSlots::kSuiCongGoodsList, ReadsAs<List<Ref<Goods::Goods_SuiCong>>>},
-    {SaveSlots::kQiHunList, ReadsAs<List<Ref<QiHun>>>},
+    {SaveSlots::kWorkList, ProblemReadingAs<List<Ref<Work>>>},
+    {SaveSlots::kUserObj, ProblemReadingAs<Ref<User>>},
+    {SaveSlots::kUserGuaiWuList, ProblemReadingAs<List<Ref<User::UGuaiWuModel>>>},
+    {SaveSlots::kTanSuoList, ProblemReadingAs<List<Ref<Map::TanSuoObj_Save>>>},
+    {SaveSlots::kBuJianList, ProblemReadingAs<List<Ref<BuJian>>>},
+    {SaveSlots::kGoodsList, ProblemReadingAs<List<Ref<Goods>>>},
+    {SaveSlots::kSuiCongGoodsList, ProblemReadingAs<List<Ref<Goods::Goods_SuiCong>>>},
+    {SaveSlots::kQiHunList, ProblemReadingAs<List<Ref<QiHun>>>},
 };
 
 // The file layer's reason without the path in front, which the message names already.
@@ -61,9 +66,10 @@ CunDangManager::SlotStartResult CheckRecordFiles(const std::string& slot) {
         const fs::path path = dir / (std::string(f.name) + ".json");
         // A link that leads nowhere is something there, not a missing file.
         if (!eng::Files::Exists(path)) continue;
-        const SlotFileText file = SaveSlots::ReadText(path);
-        if (file.status == SaveReadStatus::Ok && f.reads(file.text)) continue;
+        SlotFileText file = SaveSlots::ReadText(path);
         if (file.status == SaveReadStatus::Missing) continue;
+        if (file.status == SaveReadStatus::Ok) file.error = f.problem(file.text);
+        if (file.status == SaveReadStatus::Ok && file.error.empty()) continue;
         std::string message = "存档" + slot + "的文件" + std::string(f.name) +
                               ".json已损坏，无法读取。存档没有打开，文件保持原样。\n\n文件位置：" + path.string();
         if (!file.error.empty()) message += "\n原因：" + Reason(file.error, path);

@@ -27,6 +27,7 @@ int Lines(const std::string& s) { return static_cast<int>(std::count(s.begin(), 
 TEST(AppCli, BadFlagsGiveOneLineAndExitTwo) {
     const auto dir = e2e::FreshDir("cli-bad");
     const std::string badScript = e2e::WriteFile(dir, "bad.play", "wait 1\n\nfly away\n").string();
+    const std::string longScript = e2e::WriteFile(dir, "long.play", "\xEF\xBB\xBFwait 1\nwait 1e7\n").string();
     struct Case {
         std::vector<std::string> args;
         const char* says;
@@ -37,9 +38,12 @@ TEST(AppCli, BadFlagsGiveOneLineAndExitTwo) {
         {{"--seed", "-3"}, "--seed needs a whole number"},
         {{"--seed", "12x"}, "--seed needs a whole number"},
         {{"--seconds", "inf"}, "--seconds needs a number"},
+        {{"--seconds", "86401"}, "from 0 to 86400 (one day)"},
+        {{"--seconds", "1e300"}, "--seconds needs a number"},
         {{"--headless", "--play", (dir / "missing.play").string()}, "--play: cannot read"},
         {{"--headless", "--play", dir.string()}, "--play: cannot read"},
         {{"--headless", "--play", badScript}, "bad.play: line 3: unknown command \"fly\""},
+        {{"--headless", "--play", longScript}, "long.play: line 2: wait: SECONDS must be a number of seconds from 0 to 86400"},
         {{"--headless", "--font", (dir / "none.ttf").string()}, "--font: no font file"},
     };
     for (const auto& c : cases) {

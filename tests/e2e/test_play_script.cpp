@@ -52,6 +52,14 @@ TEST(PlayScriptParse, ReportsTheLineThatDoesNotParse) {
         {"scroll \"Canvas/a b\"", 1, "missing N"},
         {"scroll Canvas/list down", 1, "N must be a whole number"},
         {"scroll Canvas/list 2 more", 1, "unexpected \"more\""},
+        // At most one day of game time a command.
+        {"wait 86400.5", 1, "from 0 to 86400 (one day)"},
+        {"wait 1e7", 1, "SECONDS must be a number"},
+        {"wait 1e300", 1, "SECONDS must be a number"},
+        {"wait 0\nuntil Canvas/x done 86401", 2, "MAXSECONDS must be a number"},
+        {"scene Main 1e6", 1, "MAXSECONDS must be a number"},
+        // The mark is skipped only where an editor puts it.
+        {"wait 1\n\xEF\xBB\xBFwait 1", 2, "unknown command"},
     };
     for (const auto& c : cases) {
         const app::PlayScript s = app::ParsePlayScript(c.text);
@@ -78,6 +86,15 @@ TEST(PlayScriptParse, ReadsEveryCommand) {
     EXPECT_EQ(s.commands[4].target, "Main");
     EXPECT_EQ(s.commands[5].target, "out.png");
     EXPECT_EQ(s.commands[6].op, Op::Dump);
+}
+
+TEST(PlayScriptParse, AByteOrderMarkAndADayOfGameTimeAreFine) {
+    const app::PlayScript s = app::ParsePlayScript("\xEF\xBB\xBFwait 86400\nscene Main 86400\nuntil Canvas/x a 0\n");
+    ASSERT_TRUE(s.ok()) << s.error;
+    ASSERT_EQ(s.commands.size(), 3u);
+    EXPECT_EQ(s.commands[0].op, app::PlayCommand::Op::Wait);
+    EXPECT_DOUBLE_EQ(s.commands[0].seconds, 86400);
+    EXPECT_DOUBLE_EQ(s.commands[1].seconds, 86400);
 }
 
 TEST(PlayScriptParse, PathsMayHoldSpaces) {

@@ -131,6 +131,17 @@ TEST_F(BagTest, EquipmentItemBecomesNewPiecesOfItsGrade) {
     EXPECT_TRUE(Written("currSuiCongGoodsList"));
 }
 
+// A damaged count (a task's reward line, say) fills the gear list only to what its reader takes
+// again, in one write.
+TEST_F(BagTest, EquipmentItemOfAHugeCountFillsTheGearListToItsLimitOnly) {
+    Gear().resize(rec::kMaxSavedListItems - 2);
+    GoodsManager::AddGoodsOne(SuiCongView("力量之铠", 999999999, "3"));
+    EXPECT_EQ(Gear().size(), rec::kMaxSavedListItems);
+    EXPECT_EQ(Gear().back()->GName, "力量之铠");
+    EXPECT_TRUE(Logged(eng::LogType::Error, "随从装备列表只能再放2件"));
+    Gear().clear();
+}
+
 TEST_F(BagTest, EquipmentItemWithABadGradeIsRefused) {
     for (const char* grade : {"x", "", "9", "0", "3.5"}) {
         eng::Log::ClearRecent();

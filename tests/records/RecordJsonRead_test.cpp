@@ -72,10 +72,34 @@ TEST(RecordJsonRead, EscapesDecodeAndARepeatedKeyTakesTheLastValue) {
     EXPECT_EQ(r.value()->GName, "苍澜/\"\\\n\xF0\x9F\x98\x80\xEF\xBF\xBDx");
     EXPECT_EQ(r.value()->GCount, 3);
 
-    // A damaged byte inside a text costs that character, not the whole file.
-    const auto damaged = rec::FromJson<Ref<Goods>>("{\"GName\":\"狼\xFF牙\"}");
-    ASSERT_TRUE(damaged) << damaged.error();
-    EXPECT_EQ(damaged.value()->GName, "狼\xEF\xBF\xBD牙");
+}
+
+// Raw control characters and bytes that are not UTF-8 are no JSON text, in a key as in a
+// value: a flipped bit there would otherwise reset a field or change a text unseen.
+TEST(RecordJsonRead, RawControlCharactersAndBrokenUtf8AnywhereInAStringAreRefused) {
+    using namespace std::string_literals;
+    const struct { const char* what; std::string text; } cases[] = {
+        {"flipped bit in a key", "{\"\x17Level_min\":50}"s},
+        {"NUL bytes in a value", "{\"GName\":\"狼"s + std::string(64, '\0') + "\"}"},
+        {"raw line break in a value", "{\"GName\":\"a\nb\"}"s},
+        {"raw tab in a key", "{\"G\tName\":\"a\"}"s},
+        {"unit separator", "{\"GName\":\"\x1F\"}"s},
+        {"stray byte in a value", "{\"GName\":\"狼\xFF牙\"}"s},
+        {"stray byte in a key", "{\"GNa\x80me\":\"a\"}"s},
+        {"cut sequence", "{\"GName\":\"\xE7\x8B\"}"s},
+        {"overlong slash", "{\"GName\":\"\xC0\xAF\"}"s},
+        {"raw surrogate", "{\"GName\":\"\xED\xA0\x80\"}"s},
+        {"beyond U+10FFFF", "{\"GName\":\"\xF4\x90\x80\x80\"}"s},
+    };
+    for (const auto& c : cases) {
+        const auto r = rec::FromJson<Ref<Goods>>(c.text);
+        EXPECT_FALSE(r) << c.what;
+        EXPECT_NE(r.error().find("not readable JSON"), std::string::npos) << c.what << ": " << r.error();
+    }
+    // The same characters escaped, DEL, and the byte-order mark in front are fine.
+    const auto fine = rec::FromJson<Ref<Goods>>("\xEF\xBB\xBF{\"GName\":\"\\u0000\\u0017\\n\x7F狼\"}");
+    ASSERT_TRUE(fine) << fine.error();
+    EXPECT_EQ(fine.value()->GName.str(), std::string("\0\x17\n\x7F狼", 7));
 }
 
 TEST(RecordJsonRead, DictionariesKeepFileOrderAndListsAtTheTopLevelRead) {
@@ -174,6 +198,29 @@ TEST(RecordJsonRead, DeepNestingIsRefusedWithoutCrashing) {
     EXPECT_NE(error.find("deeply"), std::string::npos) << error;
     const std::string fine = std::string(100, '[') + std::string(100, ']');
     EXPECT_TRUE(eng::json::Parse(fine, v, error)) << error;
+}
+
+// The limits stop the reader at the first member too many, in a list as in an object and at any
+// depth, and at the first value too many in the text; a text at the limits reads.
+TEST(RecordJsonRead, AListOrObjectBeyondTheMemberLimitIsRefusedWhereItGoesOver) {
+    eng::json::Value v;
+    std::string error;
+    const eng::json::Limits three{3, 6};
+    EXPECT_TRUE(eng::json::Parse("[1,2,3]", v, error, three)) << error;
+    EXPECT_TRUE(eng::json::Parse("{\"a\":[1,2],\"b\":{},\"c\":[]}", v, error, three)) << error;
+    const struct { const char* text; const char* at; } over[] = {
+        {"[1,2,3,4]", "(at byte 7)"},
+        {"{\"a\":1,\"b\":2,\"c\":3,\"d\":4}", "(at byte 19)"},
+        {"[[1,2,3,4]]", "(at byte 8)"},
+    };
+    for (const auto& c : over) {
+        EXPECT_FALSE(eng::json::Parse(c.text, v, error, three)) << c.text;
+        EXPECT_NE(error.find("more members than the reader takes " + std::string(c.at)), std::string::npos) << error;
+    }
+    // Values are counted over the whole text, containers included.
+    EXPECT_TRUE(eng::json::Parse("[[1,2],[3]]", v, error, {SIZE_MAX, 6})) << error;
+    EXPECT_FALSE(eng::json::Parse("[[1,2],[3]]", v, error, {SIZE_MAX, 5}));
+    EXPECT_NE(error.find("more values than the reader takes (at byte 8)"), std::string::npos) << error;
 }
 
 TEST(RecordJsonRead, TheReasonNamesWhereTheTextWentWrong) {

@@ -108,6 +108,27 @@ TEST_F(StageGenTest, WaveOrderKeepsThePositionOfEachEntry) {
     }
 }
 
+// A damaged point's waves are played at 20 waves of 20 groups, with one error line, instead of
+// filling memory for ever; the tables' own waves (at most 7 of 9) stay as they are.
+TEST_F(StageGenTest, WavesBeyondTwentyOrOfMoreThanTwentyGroupsAreHeldThere) {
+    std::string thousand = "1";
+    for (int i = 0; i < 999; ++i) thousand += ",1";
+    const struct { std::string boci; std::size_t waves; std::size_t lastGroups; } cases[] = {
+        {"2147483647", 1, 20},
+        {"3,21", 2, 20},
+        {thousand, 20, 1},
+        {"7,6,8,7,7,8,9", 7, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.boci.substr(0, 20));
+        eng::Log::ClearRecent();
+        const auto stage = mgr().CreateGuanQiaModelBySuiJi("随机", 10, 2, c.boci, "狼_甲_100");
+        ASSERT_EQ(stage->GuanQiaRecordList->size(), c.waves);
+        EXPECT_EQ(stage->GuanQiaRecordList->back()->RGuaiWuFenBuList->size(), c.lastGroups);
+        EXPECT_EQ(LoggedError(), c.waves != 7);
+    }
+}
+
 TEST_F(StageGenTest, TierFollowsDifficultyAndSecondRoll) {
     const std::vector<std::tuple<int, int, const char*>> cases = {
         {1, 1, "精英"}, {1, 2, "银英"}, {1, 4, "银英"}, {1, 5, "普通"}, {1, 100, "普通"},

@@ -73,4 +73,7 @@ struct Goods {
         (int, GCount),
         (int, GPosition),
         (Str, GDesc))
+    static constexpr rec::IntBound kBounds[] = {
+        {"GCount", 0, rec::kSavedIntMax, rec::Beyond::Clamp},
+    };
 };

@@ -63,4 +63,10 @@ struct GuaiWu {
         (List<Ref<Skill::Skill_BeiDong>>, GSkillList_BeiDong),
         (List<Ref<Skill::Skill_ZhuDong>>, GSkillList_ZhuDong),
         (List<Ref<Skill::Skill_BeiDong>>, GSkillList_BeiDong2))
+    // The rules hold a monster's level to 60.
+    static constexpr rec::IntBound kBounds[] = {
+        {"GLevel", 1, 60, rec::Beyond::Clamp},
+        {"GJingYan", 0, rec::kSavedIntMax, rec::Beyond::Clamp},
+        {"GXue_max", 0, rec::kSavedIntMax, rec::Beyond::Clamp},
+    };
 };

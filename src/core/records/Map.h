@@ -41,6 +41,10 @@ struct Map {
             (int, QNanDu),
             (Str, QBoCi),
             (Str, QGuanQiaName))
+        // Points are made at difficulty 0 (a fixed stage) to 4.
+        static constexpr rec::IntBound kBounds[] = {
+            {"QNanDu", 0, 4, rec::Beyond::Clamp},
+        };
     };
 
     FIELDS(

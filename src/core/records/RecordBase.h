@@ -151,3 +151,31 @@ Dict<V> NewDict() { return std::make_shared<OrderedDict<V>>(); }
     static void VisitFields([[maybe_unused]] Self& self, [[maybe_unused]] Visitor&& visit) { \
         REC_FOR_EACH(REC_VISIT, __VA_ARGS__)                 \
     }
+
+// ---- bounds of saved numbers ---------------------------------------------------------------
+// A slot file is read with every whole number kept to a range the game can use, so that no
+// damaged field reaches the rules' arithmetic. Each number is held to +-kSavedIntMax (sums of
+// two stay in int), or to the bound its record names for it in
+//     static constexpr rec::IntBound kBounds[] = {{"ULevel", 1, 60, rec::Beyond::Refuse}, ...};
+// next to its field list. Beyond a bound the reader clamps (a count the rules bound, so a real
+// slot stays playable) or refuses the whole file as damaged (what no play can produce).
+namespace rec {
+
+inline constexpr int kSavedIntMax = 1'000'000'000;
+// No saved list comes near this (a well-played slot holds some hundred entries a list); a
+// longer one is damage, and would take minutes and gigabytes to play and save.
+inline constexpr std::size_t kMaxSavedListItems = 100'000;
+// Nor values in one file (a played slot holds some ten thousand): a tree of more would take
+// seconds and hundreds of megabytes to build before any of it could be refused.
+inline constexpr std::size_t kMaxSavedValues = 2'000'000;
+
+enum class Beyond { Clamp, Refuse };
+
+struct IntBound {
+    const char* field;
+    int min;
+    int max;
+    Beyond beyond;
+};
+
+}  // namespace rec

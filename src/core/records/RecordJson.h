@@ -46,9 +46,13 @@ public:
     const T& value() const { return value_; }
     T& value() { return value_; }
     const std::string& error() const { return error_; }
+    // Where a slot file's count lay beyond its bound and was held to it ("[0].GuaiWuObj.GLevel").
+    const std::vector<std::string>& clamped() const { return clamped_; }
+    void SetClamped(std::vector<std::string> paths) { clamped_ = std::move(paths); }
 
 private:
     bool ok_ = false;
+    std::vector<std::string> clamped_;
     T value_{};
     std::string error_;
 };
@@ -58,9 +62,12 @@ namespace detail {
 using eng::json::Kind;
 using eng::json::Value;
 
-// Where the reader is ("GuaiWuObj.GSkillList_ZhuDong[2].SCD") and the first failure.
+// Where the reader is ("GuaiWuObj.GSkillList_ZhuDong[2].SCD"), the first failure, and whether
+// the text is a slot file, whose numbers and lists are kept to their bounds.
 class ReadState {
 public:
+    explicit ReadState(bool bounded = false) : bounded_(bounded) {}
+    bool bounded() const { return bounded_; }
     std::size_t Enter(std::string_view key) {
         const std::size_t mark = path_.size();
         if (!path_.empty()) path_ += '.';
@@ -80,11 +87,61 @@ public:
         return false;
     }
     const std::string& error() const { return error_; }
+    // The first few places a count was held to its bound; a damaged list may hold thousands.
+    void NoteClamped() {
+        if (clamped_.size() < 8) clamped_.push_back(path_);
+    }
+    std::vector<std::string>& clamped() { return clamped_; }
 
 private:
+    bool bounded_;
+    std::vector<std::string> clamped_;
     std::string path_;
     std::string error_;
 };
+
+// A whole number of a slot file within +-kSavedIntMax, or the file refused.
+inline bool KeepSavedInt(int v, ReadState& st) {
+    return !st.bounded() || (v >= -kSavedIntMax && v <= kSavedIntMax) ||
+           st.Fail("a number beyond +-" + std::to_string(kSavedIntMax) + " is damage, no play makes it");
+}
+
+// A number of a slot file is finite and within +-kSavedIntMax (the text "NaN" included).
+template <class F>
+bool KeepSavedFloating(F v, ReadState& st) {
+    return !st.bounded() || (v >= -kSavedIntMax && v <= kSavedIntMax) ||
+           st.Fail("a number that is not finite or beyond +-" + std::to_string(kSavedIntMax) + " is damage");
+}
+
+template <class R>
+concept Bounded = requires { R::kBounds; };
+
+template <class R>
+const IntBound* BoundOf(std::string_view name) {
+    if constexpr (Bounded<R>) {
+        for (const IntBound& b : R::kBounds)
+            if (name == b.field) return &b;
+    }
+    return nullptr;
+}
+
+// A whole-number field of a slot file: kept to its own bound where its record names one
+// (clamped, or the file refused), else within +-kSavedIntMax. A clamped count may stand at the
+// int maximum, where the game's held sums leave a count that grew without end.
+template <class R>
+bool ReadIntField(const Value& j, std::string_view name, int& v, ReadState& st) {
+    if (!eng::json::ToInt32(j, v)) return st.Fail("expected a whole number within 32 bits");
+    const IntBound* b = BoundOf<R>(name);
+    if (!b) return KeepSavedInt(v, st);
+    if (v >= b->min && v <= b->max) return true;
+    if (b->beyond == Beyond::Refuse) {
+        return st.Fail(std::to_string(v) + " is beyond " + std::to_string(b->min) + ".." + std::to_string(b->max) +
+                       ", which no play makes");
+    }
+    v = v < b->min ? b->min : b->max;
+    st.NoteClamped();
+    return true;
+}
 
 template <class T>
 struct Codec;  // one specialisation per kind of field; a field of any other type will not compile
@@ -96,7 +153,8 @@ template <>
 struct Codec<int> {
     static void Write(std::string& out, int v) { eng::json::AppendInt(out, v); }
     static bool Read(const Value& j, int& out, ReadState& st) {
-        return eng::json::ToInt32(j, out) || st.Fail("expected a whole number within 32 bits");
+        if (!eng::json::ToInt32(j, out)) return st.Fail("expected a whole number within 32 bits");
+        return KeepSavedInt(out, st);
     }
 };
 
@@ -114,7 +172,8 @@ template <>
 struct Codec<float> {
     static void Write(std::string& out, float v) { eng::json::AppendFloat(out, v); }
     static bool Read(const Value& j, float& out, ReadState& st) {
-        return eng::json::ToFloat(j, out) || st.Fail("expected a number that fits a float");
+        if (!eng::json::ToFloat(j, out)) return st.Fail("expected a number that fits a float");
+        return KeepSavedFloating(out, st);
     }
 };
 
@@ -122,7 +181,8 @@ template <>
 struct Codec<double> {
     static void Write(std::string& out, double v) { eng::json::AppendDouble(out, v); }
     static bool Read(const Value& j, double& out, ReadState& st) {
-        return eng::json::ToDouble(j, out) || st.Fail("expected a number that fits a double");
+        if (!eng::json::ToDouble(j, out)) return st.Fail("expected a number that fits a double");
+        return KeepSavedFloating(out, st);
     }
 };
 
@@ -217,7 +277,11 @@ struct Codec<std::shared_ptr<R>> {
             const Value* member = j.Find(name);
             if (!member) return;  // a missing key keeps the default
             const std::size_t mark = st.Enter(name);
-            ok = Codec<std::decay_t<decltype(field)>>::Read(*member, field, st);
+            if constexpr (std::is_same_v<std::decay_t<decltype(field)>, int>) {
+                ok = st.bounded() ? ReadIntField<R>(*member, name, field, st) : Codec<int>::Read(*member, field, st);
+            } else {
+                ok = Codec<std::decay_t<decltype(field)>>::Read(*member, field, st);
+            }
             if (ok) st.Leave(mark);
         });
         if (!ok) return false;
@@ -230,6 +294,23 @@ template <class T>
 concept Handle = requires(const T& t) { static_cast<bool>(t); t.get(); };
 
 void LogNothingToWrite();
+
+template <class T>
+JsonRead<T> ReadText(std::string_view text, bool bounded) {
+    Value root;
+    std::string error;
+    // A slot file's overlong list is refused while it is read, before it takes the memory.
+    const eng::json::Limits limits = bounded ? eng::json::Limits{kMaxSavedListItems, kMaxSavedValues} : eng::json::Limits{};
+    if (!eng::json::Parse(text, root, error, limits))
+        return JsonRead<T>::Failure("not readable JSON: " + error);
+    if (root.kind == Kind::Null) return JsonRead<T>::Failure("the text holds null instead of a value");
+    T value{};
+    ReadState st(bounded);
+    if (!Codec<T>::Read(root, value, st)) return JsonRead<T>::Failure(st.error());
+    JsonRead<T> read = JsonRead<T>::Success(std::move(value));
+    read.SetClamped(std::move(st.clamped()));
+    return read;
+}
 
 }  // namespace detail
 
@@ -258,14 +339,15 @@ std::optional<std::string> ToJson(const T& v) {
 // ToJson wrote holds it, and the caller must not take it for an empty record.
 template <detail::Handle T>
 JsonRead<T> FromJson(std::string_view text) {
-    detail::Value root;
-    std::string error;
-    if (!eng::json::Parse(text, root, error)) return JsonRead<T>::Failure("not readable JSON: " + error);
-    if (root.kind == detail::Kind::Null) return JsonRead<T>::Failure("the text holds null instead of a value");
-    T value{};
-    detail::ReadState st;
-    if (!detail::Codec<T>::Read(root, value, st)) return JsonRead<T>::Failure(st.error());
-    return JsonRead<T>::Success(std::move(value));
+    return detail::ReadText<T>(text, false);
+}
+
+// Reads a slot file as FromJson does, with its numbers and lists kept to what play can make:
+// lists of at most kMaxSavedListItems, finite numbers within +-kSavedIntMax, and the bounds a
+// record names for its fields (kBounds) clamped or, where it says so, refused.
+template <detail::Handle T>
+JsonRead<T> FromSlotJson(std::string_view text) {
+    return detail::ReadText<T>(text, true);
 }
 
 }  // namespace rec

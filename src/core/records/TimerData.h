@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 
 #include "core/records/RecordBase.h"
 
@@ -11,6 +12,10 @@ struct TimerData {
             (Str, SName),
             (int, SMinutes),
             (Str, SSaveTime))
+        // The countdown's catch-up is held wide for any minutes a file holds.
+        static constexpr rec::IntBound kBounds[] = {
+            {"SMinutes", std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), rec::Beyond::Clamp},
+        };
     };
 
     FIELDS(

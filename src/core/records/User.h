@@ -11,12 +11,20 @@ struct User {
             (int, GJinDu_curr),
             (int, GJinDu_max),
             (int, GJingHunCount))
+        static constexpr rec::IntBound kBounds[] = {
+            {"GJinDu_curr", 0, rec::kSavedIntMax, rec::Beyond::Clamp},
+            {"GJinDu_max", 0, rec::kSavedIntMax, rec::Beyond::Clamp},
+            {"GJingHunCount", 0, rec::kSavedIntMax, rec::Beyond::Clamp},
+        };
     };
 
     struct UTiShengValue {
         FIELDS(
             (Str, TSort),
             (int, TValue))
+        static constexpr rec::IntBound kBounds[] = {
+            {"TValue", 0, rec::kSavedIntMax, rec::Beyond::Clamp},
+        };
     };
 
     struct GShiLiangModel {
@@ -33,6 +41,9 @@ struct User {
             (int, LiLianBi),
             (List<Ref<User::GShiLiangModel>>, GShiLiangList),
             (List<Ref<User::UTiShengValue>>, GShuXingUpList))
+        static constexpr rec::IntBound kBounds[] = {
+            {"LiLianBi", 0, rec::kSavedIntMax, rec::Beyond::Clamp},
+        };
     };
 
     struct BuJianJiHuoModel {
@@ -55,6 +66,9 @@ struct User {
             (Str, CType),
             (Str, CPlace),
             (int, CCount))
+        static constexpr rec::IntBound kBounds[] = {
+            {"CCount", 0, rec::kSavedIntMax, rec::Beyond::Clamp},
+        };
     };
 
     struct URongHeShouBuJianModel {
@@ -89,4 +103,14 @@ struct User {
         (List<Ref<User::UTiShengValue>>, UTiShengList),
         (Str, UTimeClose),
         (Str, UJinGuZhiLiSort))
+    // The player's level is the heart of a slot: one that play cannot reach marks the file
+    // damaged. One above 60 is read as 60 once the slot starts, and shown as stored until then.
+    static constexpr rec::IntBound kBounds[] = {
+        {"ULevel", 1, rec::kSavedIntMax, rec::Beyond::Refuse},
+        {"UJuQingJinDu", 0, rec::kSavedIntMax, rec::Beyond::Clamp},
+        {"UJingYan_curr", 0, rec::kSavedIntMax, rec::Beyond::Clamp},
+        {"UMingWang", 0, rec::kSavedIntMax, rec::Beyond::Clamp},
+        {"UNengLiang_curr", 0, rec::kSavedIntMax, rec::Beyond::Clamp},
+        {"UHunLiCount", 0, rec::kSavedIntMax, rec::Beyond::Clamp},
+    };
 };

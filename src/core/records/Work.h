@@ -8,6 +8,9 @@ struct Work {
         FIELDS(
             (Str, GoodsName),
             (int, CountNeed))
+        static constexpr rec::IntBound kBounds[] = {
+            {"CountNeed", 0, rec::kSavedIntMax, rec::Beyond::Clamp},
+        };
     };
 
     struct JiShaModel {
@@ -15,6 +18,10 @@ struct Work {
             (Str, GuaiWuName),
             (int, CountNeed),
             (int, CountDone))
+        static constexpr rec::IntBound kBounds[] = {
+            {"CountNeed", 0, rec::kSavedIntMax, rec::Beyond::Clamp},
+            {"CountDone", 0, rec::kSavedIntMax, rec::Beyond::Clamp},
+        };
     };
 
     FIELDS(
@@ -29,4 +36,7 @@ struct Work {
         (List<Ref<Work::JiShaModel>>, WJiShaList),
         (List<Ref<Work::GoodsNeedModel>>, WGoodsJiangLiList),
         (Str, WJiangLiStr))
+    static constexpr rec::IntBound kBounds[] = {
+        {"WLevel_min", 0, 60, rec::Beyond::Clamp},
+    };
 };
