@@ -91,9 +91,10 @@ bool ReplaceSet(const fs::path& dir, const std::vector<Files::NamedBytes>& files
     std::string journal;
     for (const Rename& r : made) journal += r.temp + "\t" + r.target + "\n";
     journal += kJournalEnd;
-    // Written in place and not synced on its own: its end line tells a whole one, and the
-    // folder sync after the renames makes it, them and its removal durable together (the file
-    // system keeps the order of the renames after its creation).
+    // Written in place and not synced on its own (a sync of it costs as much as one more slot
+    // file): a killed game leaves it whole or without its end line, and the folder sync after
+    // the renames makes the set durable. Only a power cut inside that short window can find
+    // the renames begun and the journal's text not yet on the disk.
     const fs::path journalPath = dir / std::string(Files::kJournalName);
     ok = ok && filesdetail::WriteSyncedTemp(journalPath, journalPath, journal, why, false);
     if (!ok) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/FireModelManager.h"
+#include "battle/FireSides.h"
 #include "content/GuaiWuManager.h"
 #include "content/GuanQiaModelManager.h"
 #include "core/AudioManager.h"
@@ -31,7 +32,7 @@ Ref<FireModel> PlayerCombatant(const List<Str>& nengLi, Ref<GuaiWu>& monster) {
     monster = GuaiWuManager::GetGuaiWuByUser();
     if (!monster) return nullptr;
     TanSuoLaunch::ChuLiQiHunJiaCheng(monster, nengLi);
-    Ref<FireModel> fm = FireModelManager::GetFireModelByGuaiWuObj(monster, "我", nullptr);
+    Ref<FireModel> fm = FireModelManager::GetFireModelByGuaiWuObj(monster, fire::kWo, nullptr);
     const int p = UserManager::GetQiLiChengFaForBeiBao();
     GuaiWu& work = *fm->FGuaiWuObj;
     work.GQiLi_add = work.GQiLi_add > static_cast<long long>(p) + 3 ? work.GQiLi_add - p : 3;
@@ -43,7 +44,7 @@ Ref<FireModel> RongHeShouCombatant(const List<Str>& nengLi, const GuaiWu& player
     if (!IsFused("腺体")) return nullptr;
     const Ref<GuaiWu> beast = GuaiWuManager::GetGuaiWuByRongHeShou(false);
     if (!beast) return nullptr;
-    Ref<FireModel> fm = FireModelManager::GetFireModelByGuaiWuObj(beast, "我", player.GSkillList_BeiDong2);
+    Ref<FireModel> fm = FireModelManager::GetFireModelByGuaiWuObj(beast, fire::kWo, player.GSkillList_BeiDong2);
     if (ListHolds(nengLi, "融合掌握")) {
         fm->FGuaiWuObj->GXue_max *= 2;
         if (fm->FGuaiWuObj_old) fm->FGuaiWuObj_old->GXue_max *= 2;
