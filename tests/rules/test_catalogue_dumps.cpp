@@ -172,8 +172,9 @@ void ExpectRowsAsFiled(const Rows& rows, const std::string& filed, const std::st
     }
     EXPECT_EQ(mismatches, 0) << file << ": rows that differ";
     EXPECT_EQ(lines.size(), rows.size()) << file << ": rows on file against rows in the game";
-    if (mismatches == 0 && lines.size() == rows.size())
+    if (mismatches == 0 && lines.size() == rows.size()) {
         EXPECT_TRUE(filed == Text(rows)) << file << ": the rows match, the bytes around them do not";
+    }
 }
 
 class CatalogueDump : public ::testing::TestWithParam<Catalogue> {
