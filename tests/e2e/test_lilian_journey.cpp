@@ -240,9 +240,9 @@ bool WasCut(pid_t child, const fs::path& dir, std::vector<std::string>& told) {
 }
 
 // The journey killed at each step that changes the disk, or with that step failing, then its
-// slot started again as the next game would: what the actions changed is always as it was between two of them (the
-// launch, the taming, the leave, the feeding, the training's launch, its reward choice and its
-// retreat), never half of one, and nothing is granted twice.
+// slot started again as the next game would: what the actions changed is always as it was
+// between two of them (the launch, the taming, the leave, the feeding, the training's launch,
+// its reward choice and its retreat), never half of one, and nothing is granted twice.
 TEST_F(LiLianJourney, AKillOrAFailureAtAnyWriteOfTheJourneyLeavesTheSlotBetweenTwoActions) {
     eng::Device::SetClockForTest([] { return std::time_t{1798761600}; });
     std::vector<std::string> between;
@@ -262,34 +262,34 @@ TEST_F(LiLianJourney, AKillOrAFailureAtAnyWriteOfTheJourneyLeavesTheSlotBetweenT
     constexpr int kAtOnce = 8;
     std::string halfMade;
     for (Cut cut : {Cut::Kill, Cut::Fail}) {
-    const std::string how = cut == Cut::Kill ? "kill" : "failure";
-    bool reachedEnd = false;
-    for (int first = 1; first <= steps && !reachedEnd; first += kAtOnce) {
-        struct Kill {
-            int at;
-            fs::path dir;
-            pid_t child;
-        };
-        std::vector<Kill> batch;
-        for (int at = first; at < first + kAtOnce && at <= steps; ++at) {
-            const fs::path dir = e2e::FreshDir("lilian-kill-" + std::to_string(at - first + 1));
-            batch.push_back({at, dir, PlayInChild(dir, at, cut)});
-        }
-        for (const auto& [at, dir, child] : batch) {
-            std::vector<std::string> ignored;
-            // The last steps of the count come from the session's end, which a kill never reaches.
-            if (!WasCut(child, dir, ignored)) {
-                reachedEnd = true;
-                continue;
+        const std::string how = cut == Cut::Kill ? "kill" : "failure";
+        bool reachedEnd = false;
+        for (int first = 1; first <= steps && !reachedEnd; first += kAtOnce) {
+            struct Kill {
+                int at;
+                fs::path dir;
+                pid_t child;
+            };
+            std::vector<Kill> batch;
+            for (int at = first; at < first + kAtOnce && at <= steps; ++at) {
+                const fs::path dir = e2e::FreshDir("lilian-kill-" + std::to_string(at - first + 1));
+                batch.push_back({at, dir, PlayInChild(dir, at, cut)});
             }
-            testsupport::ClearLiveState();
-            eng::Files::SetDataDir(dir);
-            ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang1").ok) << "after a " << how << " at step " << at;
-            if (std::find(between.begin(), between.end(), Facts()) == between.end()) {
-                halfMade += "\n  " + how + " at step " + std::to_string(at) + ": " + Facts();
+            for (const auto& [at, dir, child] : batch) {
+                std::vector<std::string> ignored;
+                // The last steps of the count come from the session's end, which a kill never reaches.
+                if (!WasCut(child, dir, ignored)) {
+                    reachedEnd = true;
+                    continue;
+                }
+                testsupport::ClearLiveState();
+                eng::Files::SetDataDir(dir);
+                ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang1").ok) << "after a " << how << " at step " << at;
+                if (std::find(between.begin(), between.end(), Facts()) == between.end()) {
+                    halfMade += "\n  " + how + " at step " + std::to_string(at) + ": " + Facts();
+                }
             }
         }
-    }
     }
     eng::Device::SetClockForTest(nullptr);
     std::string all;
