@@ -1,5 +1,9 @@
 // Several files of one folder replaced as one: temporaries, a journal of the renames, the renames.
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "engine/Files.h"
 #include "engine/FilesDetail.h"
@@ -46,13 +50,39 @@ bool WriteTemps(const fs::path& dir, const std::vector<Files::NamedBytes>& files
     for (const Files::NamedBytes& f : files) {
         const fs::path target = dir / f.name;
         const fs::path temp = Files::TempSibling(target);
-        if (!filesdetail::WriteSyncedTemp(target, temp, f.bytes, why)) {
+        if (!filesdetail::WriteSyncedTemp(target, temp, f.bytes, why, false)) {
             failed = f.name;
             return false;
         }
         made.push_back({temp.filename().string(), f.name});
     }
     return true;
+}
+
+// The temporaries reach the disk before the journal names them. Their write-back is started for
+// all of them first, so the syncs that follow share one commit of the file system instead of
+// paying one each.
+bool SyncTemps(const fs::path& dir, const std::vector<Rename>& made, std::string& why, std::string& failed) {
+    std::vector<int> fds;
+    for (const Rename& r : made) {
+        const int fd = ::open((dir / r.temp).c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            why = "cannot reopen " + (dir / r.temp).string() + ": " + std::strerror(errno);
+            break;
+        }
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+        fds.push_back(fd);
+    }
+    std::size_t bad = fds.size();  // made.size() while nothing has failed
+    for (std::size_t i = 0; i < fds.size(); ++i) {
+        if (bad == made.size() && ::fsync(fds[i]) != 0) {
+            why = std::string("sync failed: ") + std::strerror(errno);
+            bad = i;
+        }
+        ::close(fds[i]);
+    }
+    if (bad < made.size()) failed = made[bad].target;
+    return bad == made.size();
 }
 
 // Makes the journal's renames and removes it. A temporary that is gone was renamed before a cut:
@@ -87,16 +117,14 @@ namespace {
 bool ReplaceSet(const fs::path& dir, const std::vector<Files::NamedBytes>& files, std::string& why,
                 std::string& stoppedAt) {
     std::vector<Rename> made;
-    bool ok = WriteTemps(dir, files, made, why, stoppedAt);
+    bool ok = WriteTemps(dir, files, made, why, stoppedAt) && SyncTemps(dir, made, why, stoppedAt);
     std::string journal;
     for (const Rename& r : made) journal += r.temp + "\t" + r.target + "\n";
     journal += kJournalEnd;
-    // Written in place and not synced on its own (a sync of it costs as much as one more slot
-    // file): a killed game leaves it whole or without its end line, and the folder sync after
-    // the renames makes the set durable. Only a power cut inside that short window can find
-    // the renames begun and the journal's text not yet on the disk.
+    // Written in place and synced before the first rename: a kill or a power cut leaves it whole
+    // or without its end line, never renames without it.
     const fs::path journalPath = dir / std::string(Files::kJournalName);
-    ok = ok && filesdetail::WriteSyncedTemp(journalPath, journalPath, journal, why, false);
+    ok = ok && filesdetail::WriteSyncedTemp(journalPath, journalPath, journal, why);
     if (!ok) {
         RemoveTemps(dir, made);
         return false;
