@@ -66,11 +66,16 @@ bool GameSession::ReadInput() {
     return !events.empty();
 }
 
-void GameSession::Frame(eng::Micros frameUs) {
-    const auto start = std::chrono::steady_clock::now();
-    ReadInput();
+bool GameSession::Step(eng::Micros frameUs) {
+    const bool acted = ReadInput();
     engine_.Tick(frameUs);
     if (window_) engine_.Draw(*window_);
+    return acted;
+}
+
+void GameSession::Frame(eng::Micros frameUs) {
+    const auto start = std::chrono::steady_clock::now();
+    Step(frameUs);
     // Paced loops aim at 60 frames a second whatever the frame's own length was, so one slow
     // frame does not slow every frame after it.
     if (paced_) std::this_thread::sleep_until(start + std::chrono::microseconds(eng::kHeadlessFrameUs));
@@ -103,9 +108,7 @@ void GameSession::RunWindow(std::optional<eng::Micros> end, const WallClock& wal
         const eng::Micros start = wall.now();
         const eng::Micros frame = std::clamp<eng::Micros>(start - last, 1, eng::kMaxWindowFrameUs);
         last = start;
-        const bool acted = ReadInput();
-        engine_.Tick(frame);
-        if (window_) engine_.Draw(*window_);
+        const bool acted = Step(frame);
         if (acted || !window_ || window_->FrameChanged()) busyUntil = start + kBusyHoldUs;
         WaitForNextFrame(start, busyUntil, end, wall);
     }

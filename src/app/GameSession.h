@@ -65,6 +65,8 @@ public:
 private:
     // True when the window had input (or a change of its own) to read.
     bool ReadInput();
+    // Input, one tick and the drawing of one frame; true when the player acted.
+    bool Step(eng::Micros frameUs);
     void WaitForNextFrame(eng::Micros start, eng::Micros busyUntil, std::optional<eng::Micros> end,
                           const WallClock& wall);
 

@@ -102,6 +102,7 @@ std::string ParseArgs(PlayCommand& c, std::string_view rest) {
             if (!rest.empty()) return "unexpected \"" + std::string(rest) + "\"";
             const auto [p, ec] = std::from_chars(n.data(), n.data() + n.size(), c.notches);
             if (ec != std::errc() || p != n.data() + n.size()) return "N must be a whole number of notches, got \"" + std::string(n) + "\"";
+            if (c.notches == 0) return "N must not be 0: a wheel turned by no notch moves nothing";
             return {};
         }
         case Op::Scene: {

@@ -34,9 +34,9 @@ int& QuietDepth() {
 
 // The error log reports its own failures as warnings; a dialog for it would cover the save
 // that failed first with the log's path.
-bool TellsThePlayer(const Path& path) {
-    return QuietDepth() == 0 && path.filename() != std::string(SaveSlots::kLogList) + ".json";
-}
+bool IsLogFile(const Path& path) { return path.filename() == std::string(SaveSlots::kLogList) + ".json"; }
+
+bool TellsThePlayer(const Path& path) { return QuietDepth() == 0 && !IsLogFile(path); }
 
 // One step of a path: no separators, nothing that climbs out of the folder.
 bool IsPlainStep(std::string_view s) {
@@ -117,8 +117,7 @@ void CommitAtCallEnd() { SaveSlots::CommitPending(); }
 void SaveSlots::WriteText(const Path& path, std::string_view json) {
     std::string bytes(eng::json::kUtf8Bom);
     bytes += json;
-    const bool isLog = path.filename() == std::string(kLogList) + ".json";
-    if (InAction() && !isLog) {
+    if (InAction() && !IsLogFile(path)) {
         Pending().files[path] = std::move(bytes);
         if (eng::OuterCall::Open()) eng::OuterCall::FinishWith(CommitAtCallEnd);
         return;
@@ -233,6 +232,10 @@ bool SaveSlots::ClearCurrent() {
         }
         return false;
     }
+    // Nothing of the wiped slot may come back into it: neither what a failed save kept for its
+    // next try nor the quit's save of the slot still in memory.
+    std::erase_if(Pending().files, [&](const auto& kept) { return kept.first.parent_path() == dir; });
+    CunDangManager::currCunDangName.clear();
     if (!WipeStepOk(WipeStep::DeleteOld, [&](std::string* e) { return Files::RemoveTree(aside, e); }, why)) {
         WipeError("存档已清空，旧文件没能删除，留在 " + aside.string() + "：" + why);
     }

@@ -43,10 +43,6 @@ void LogCurrentException(const std::string& trace) {
     Log::Exception(message, trace);
 }
 
-}  // namespace eng
-
-namespace eng {
-
 void OuterCall::RunFinisher() {
     void (*fn)() = finisher_;
     finisher_ = nullptr;

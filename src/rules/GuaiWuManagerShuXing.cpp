@@ -13,8 +13,6 @@
 
 namespace {
 
-// The name by which the battle knows the player's own combatant.
-
 constexpr int kBaoJi = 0, kLianJi = 1, kZhuiJi = 2, kShanBi = 3, kGeDang = 4;
 
 bool IsHighTier(const std::string& gType) { return gType == "首领" || gType == "队长" || gType == "元帅"; }

@@ -271,13 +271,9 @@ void Panel_ShiLian::EndLiLian() {
     const int coins = CoinsSoFar();
     // A follower file that cannot be written (its dialog told the player) throws here and keeps
     // the run on this screen, paid once: the retreat button tries the save again.
-    if (!KeepCoins(coins)) {
-        isEnded = true;
-        Invoke("ToMainPage", kToMainSeconds, [this] { ToMainPage(); });
-        return;
-    }
+    const bool kept = KeepCoins(coins);
     isEnded = true;
-    OpenWaringForm("获得" + std::to_string(coins) + "历练币", 0, 1.5f);
+    if (kept) OpenWaringForm("获得" + std::to_string(coins) + "历练币", 0, 1.5f);
     Invoke("ToMainPage", kToMainSeconds, [this] { ToMainPage(); });
 }
 

@@ -156,6 +156,9 @@ TEST_F(FireCommandsTest, TheEndOfTheFightClosesTheRetreatQuestionAndTheScrollPic
     eng::Node& canvas = *engine().FindPath("Canvas");
     eng::Node& picker = canvas.AddChild("Panel_GoodsSelect_one");
     Panel_fire::openJuanZhouPicker = [](Panel_fire& p, auto) { p.OpenAndGetForm("Panel_GoodsSelect_one"); };
+    struct Unhook {
+        ~Unhook() { Panel_fire::openJuanZhouPicker = nullptr; }
+    } unhook;
     panel().openJuanZhouPicker(panel(), nullptr);
     panel().OnClickCheTui();
     ASSERT_TRUE(engine().FindPath("Canvas/Panel_sureForm")->activeSelf());
@@ -165,7 +168,6 @@ TEST_F(FireCommandsTest, TheEndOfTheFightClosesTheRetreatQuestionAndTheScrollPic
     EXPECT_FALSE(engine().FindPath("Canvas/Panel_sureForm")->activeSelf());
     EXPECT_FALSE(picker.activeSelf());
     EXPECT_TRUE(engine().FindPath("Canvas/Panel_showTempMsg")->activeSelf());
-    Panel_fire::openJuanZhouPicker = nullptr;
 }
 
 }  // namespace

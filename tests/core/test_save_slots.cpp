@@ -216,6 +216,20 @@ TEST_F(WipeTest, OldFilesThatCannotBeDeletedAreReportedAndKeptApart) {
     EXPECT_TRUE(fs::exists(dir() / "cundang1.wiping-1" / "currUserObj.json"));
 }
 
+// A save that failed inside the action keeps its file for the next try; the wipe must not let
+// that try, or the quit's save of the slot in memory, write the old slot back.
+TEST_F(WipeTest, NothingOfTheWipedSlotIsWrittenBackAfterIt) {
+    {
+        SaveSlots::Action action;
+        MyTool::SaveObjAsJson(New<User>(), SaveSlots::kUserObj);
+        eng::Files::SetStepHookForTest([](eng::Files::Step step, const fs::path&) { return step != eng::Files::Step::Chunk; });
+        EXPECT_TRUE(MyTool::ClearCurrCunDang());
+        eng::Files::SetStepHookForTest(nullptr);
+    }
+    EXPECT_TRUE(fs::is_empty(dir() / "cundang1"));
+    EXPECT_EQ(CunDangManager::currCunDangName, "");
+}
+
 TEST_F(WipeTest, AMissingSlotFolderIsAnError) {
     CunDangManager::currCunDangName = "cundang3";
     EXPECT_FALSE(MyTool::ClearCurrCunDang());

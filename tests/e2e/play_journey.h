@@ -50,10 +50,7 @@ struct GameRun {
 // The live state of the process, as a fresh start of the game has it: the countdowns read for
 // "cundang1" of another test's data folder must not stand in for this one's.
 inline void ForgetPlayState() {
-    CunDangManager::currCunDangName.clear();
-    CunDangManager::currUserObj = nullptr;
-    CunDangManager::currTanSuoList = nullptr;
-    CunDangManager::currMainXiaoXiList = nullptr;
+    testsupport::ClearLiveState();
     TimerManager::ForgetForTest();
 }
 

@@ -44,6 +44,11 @@ protected:
         SessionTest::SetUp();
         fs::copy(fs::path(CANGLAN_E2E_DATA) / "lilian", data_, fs::copy_options::recursive);
     }
+    // The crash tests fix the clock; an assertion that ends one early must not leave it fixed.
+    void TearDown() override {
+        eng::Device::SetClockForTest(nullptr);
+        SessionTest::TearDown();
+    }
     app::SessionOptions Options() { return e2e::GameOptions(data_, 21); }
     Ref<User::UGuaiWuModel> StoredFollower(const std::string& name) {
         auto read = MyTool::GetObjFromSaveData<List<Ref<User::UGuaiWuModel>>>(SaveSlots::kUserGuaiWuList);
@@ -229,13 +234,16 @@ pid_t LiLianJourney::PlayInChild(const fs::path& dir, int cutAt, Cut cut) {
     ::_exit(cutAt != 0 && steps >= cutAt ? 0 : 3);
 }
 
-// True when the child's cut came; `told` gets what it said.
+// True when the child's cut came; `told` gets what it said. A child that neither came to its
+// cut (0) nor played the journey to its end (3) crashed or was stopped: that fails the test.
 bool WasCut(pid_t child, const fs::path& dir, std::vector<std::string>& told) {
     int status = 0;
     EXPECT_EQ(::waitpid(child, &status, 0), child);
     std::ifstream in(dir / "told.txt");
     told.clear();
     for (std::string line; std::getline(in, line);) told.push_back(line);
+    const bool ended = WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 3);
+    EXPECT_TRUE(ended) << "a journey in " << dir << " ended abnormally (wait status " << status << ")";
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -291,7 +299,6 @@ TEST_F(LiLianJourney, AKillOrAFailureAtAnyWriteOfTheJourneyLeavesTheSlotBetweenT
             }
         }
     }
-    eng::Device::SetClockForTest(nullptr);
     std::string all;
     for (const std::string& f : between) all += "\n  " + f;
     std::cout << steps << " steps;" << (halfMade.empty() ? " none half-made" : halfMade) << '\n';
@@ -342,5 +349,4 @@ TEST_F(LiLianJourney, AQuitOnTheSettlementOrInATrainingKeepsWhatItsWayOutGives) 
         ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang1").ok);
         EXPECT_EQ(Facts(), between[q.keeps]);
     }
-    eng::Device::SetClockForTest(nullptr);
 }

@@ -52,6 +52,7 @@ TEST(PlayScriptParse, ReportsTheLineThatDoesNotParse) {
         {"scroll \"Canvas/a b\"", 1, "missing N"},
         {"scroll Canvas/list down", 1, "N must be a whole number"},
         {"scroll Canvas/list 2 more", 1, "unexpected \"more\""},
+        {"scroll Canvas/list 0", 1, "N must not be 0"},
         // At most one day of game time a command.
         {"wait 86400.5", 1, "from 0 to 86400 (one day)"},
         {"wait 1e7", 1, "SECONDS must be a number"},

@@ -2,7 +2,7 @@
 // (the maps and stages one line per region, point, wave and group, each led by its key),
 // compared byte for byte with the text file checked in beside the tests (tests/catalogues/).
 // A changed value fails with its row named. After a deliberate change of a table, rewrite the
-// files with `CANGLAN_WRITE_CATALOGUES=1 test_rules --gtest_filter='CatalogueDump*'` (or the
+// files with `CANGLAN_WRITE_CATALOGUES=1 test_rules --gtest_filter='Tables/CatalogueDump.*'` (or the
 // build target `catalogue_dumps`) and read the diff before committing it.
 #include <gtest/gtest.h>
 
