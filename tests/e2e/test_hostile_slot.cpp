@@ -25,6 +25,9 @@ struct Damage {
     const char* file;
     std::function<std::string(const std::string&)> edit;
     Expect expect;
+    // The damage leaves nothing to start: no point in an unknown region, no training for a
+    // follower of an unknown kind. Every other playable case must reach its fights.
+    bool stopsShort = false;
 };
 
 // The first `from` in the text made `to`; the case is void when the text has none.
@@ -57,7 +60,7 @@ const Damage kDamages[] = {
     {"negative soul count", "currUserObj", Replace("\"UHunLiCount\":5000", "\"UHunLiCount\":-5000"), Expect::Plays},
     {"huge energy", "currUserObj", Replace("\"UNengLiang_curr\":100", "\"UNengLiang_curr\":999999999"), Expect::Plays},
     {"negative scroll count", "currUserObj", Replace("\"CCount\":20", "\"CCount\":-20"), Expect::Plays},
-    {"unknown map and region", "currUserObj", Replace("\"UCurrQuYu\":\"明镜湖\"", "\"UCurrQuYu\":\"无名之地\""), Expect::Plays},
+    {"unknown map and region", "currUserObj", Replace("\"UCurrQuYu\":\"明镜湖\"", "\"UCurrQuYu\":\"无名之地\""), Expect::Plays, true},
     {"bonus at the int maximum", "currUserObj",
      Replace("\"UTiShengList\":null", "\"UTiShengList\":[{\"TSort\":\"生命\",\"TValue\":2147483647}]"), Expect::Plays},
     {"bonus near the bound", "currUserObj",
@@ -75,14 +78,14 @@ const Damage kDamages[] = {
     {"follower attack at the int maximum", "currUserGuaiWuList", Replace("\"GGong_wuli\":460", "\"GGong_wuli\":2147483647"),
      Expect::Refused},
     {"follower level past the last", "currUserGuaiWuList", Replace("\"GLevel\":60", "\"GLevel\":999999999"), Expect::Plays},
-    {"negative follower level", "currUserGuaiWuList", Replace("\"GLevel\":60", "\"GLevel\":-3"), Expect::Plays},
+    {"negative follower level", "currUserGuaiWuList", Replace("\"GLevel\":60", "\"GLevel\":-3"), Expect::Plays, true},
     {"huge follower health", "currUserGuaiWuList", Replace("\"GXue_max\":33312", "\"GXue_max\":999999999"), Expect::Plays},
     {"huge follower attack", "currUserGuaiWuList", Replace("\"GGong_wuli\":460", "\"GGong_wuli\":999999999"), Expect::Plays},
     {"follower strikes again at every blow", "currUserGuaiWuList", Replace("\"GLianJi\":0", "\"GLianJi\":999999999"),
      Expect::Plays},
     {"passive value NaN", "currUserGuaiWuList", Replace("\"SValue\":32.0", "\"SValue\":\"NaN\""), Expect::Refused},
     {"cooldown Infinity", "currUserGuaiWuList", Replace("\"SCD\":3.0", "\"SCD\":\"Infinity\""), Expect::Refused},
-    {"unknown follower kind", "currUserGuaiWuList", Replace("\"GName_base\":\"秃鹫\"", "\"GName_base\":\"无此兽\""), Expect::Plays},
+    {"unknown follower kind", "currUserGuaiWuList", Replace("\"GName_base\":\"秃鹫\"", "\"GName_base\":\"无此兽\""), Expect::Plays, true},
     {"a million empty followers", "currUserGuaiWuList", Entries(1'000'000, "{}"), Expect::Refused},
     // The map points.
     {"wave count at the int maximum", "currTanSuoList", Replace("\"QBoCi\":\"2,2,2,3\"", "\"QBoCi\":\"2147483647\""),
@@ -93,7 +96,7 @@ const Damage kDamages[] = {
          return w;
      }() + "\""),
      Expect::Plays},
-    {"negative wave count", "currTanSuoList", Replace("\"QBoCi\":\"2,2,2,3\"", "\"QBoCi\":\"-2,-1\""), Expect::Plays},
+    {"negative wave count", "currTanSuoList", Replace("\"QBoCi\":\"2,2,2,3\"", "\"QBoCi\":\"-2,-1\""), Expect::Plays, true},
     {"difficulty past the last", "currTanSuoList", Replace("\"QNanDu\":1", "\"QNanDu\":99"), Expect::Plays},
     {"weights at the int maximum", "currTanSuoList",
      Replace("\"迪菲亚近战_迪菲亚强盗_60,迪菲亚近战_迪菲亚小偷_40\"", "\"迪菲亚近战_迪菲亚强盗_2147483647,迪菲亚近战_迪菲亚小偷_2147483647\""),
@@ -151,14 +154,18 @@ protected:
     void PlayRun(const Damage& d) {
         const std::string rows = kHub + "Image_AreaMessage/Scroll View_YaoSu/Viewport/Content";
         const std::string row = e2e::RowWith(*h_, rows, "迪菲亚");
-        if (row.empty()) return;  // a region that is no region of the world shows no point
+        if (row.empty()) {
+            EXPECT_TRUE(d.stopsShort) << d.what << ": the hub shows no point to start";
+            return;
+        }
         ASSERT_TRUE(e2e::Clicked(*h_, row)) << d.what;
         h_->Frame();
         ASSERT_TRUE(e2e::Clicked(*h_, kHub + "Image_AreaMessage/btn_beginTanSuo")) << d.what;
         ASSERT_TRUE(h_->RunUntil([&] { return h_->SceneName() == "Fire_TanSuo"; }, 3.0)) << d.what;
         h_->Advance(0.2);
         const std::string fight = "Canvas/Panel_TanSuo/Canvas/Image_content/content_hudong/comButton3";
-        if (h_->Click(fight)) h_->RunUntil([&] { return h_->SceneName() == "Fire"; }, 3.0);
+        const bool fought = h_->Click(fight) && h_->RunUntil([&] { return h_->SceneName() == "Fire"; }, 3.0);
+        EXPECT_TRUE(fought || d.stopsShort) << d.what << ": the run's first fight did not start";
         h_->Advance(3.0);
     }
     // The follower's training at difficulty 1 into its first fight, a few seconds of it.
@@ -167,14 +174,21 @@ protected:
         h_->Frame();
         ASSERT_TRUE(e2e::Clicked(*h_, kFollowerRows + "#0")) << d.what;
         h_->Frame();
-        if (!h_->Click("Canvas/Panel_GuaiWu/Canvas/Image_content/comButton3")) return;  // a follower that cannot train
+        if (!h_->Click("Canvas/Panel_GuaiWu/Canvas/Image_content/comButton3")) {
+            EXPECT_TRUE(d.stopsShort) << d.what << ": the follower offers no training";
+            return;
+        }
         h_->Frame();
         ASSERT_TRUE(e2e::Clicked(*h_, "Canvas/Panel_NanDuSelect/Canvas/Image_content/comButton1")) << d.what;
         // A follower of a kind the catalogue lacks is turned away with an error line.
-        if (!h_->RunUntil([&] { return h_->SceneName() == "Fire_LiLian"; }, 3.0)) return;
+        if (!h_->RunUntil([&] { return h_->SceneName() == "Fire_LiLian"; }, 3.0)) {
+            EXPECT_TRUE(d.stopsShort) << d.what << ": the training did not start";
+            return;
+        }
         h_->Frame();
-        if (h_->Click("Canvas/Panel_ShiLian/Image_content/Canvas_middle/comButton_doFire"))
-            h_->RunUntil([&] { return h_->SceneName() == "Fire"; }, 3.0);
+        const bool fought = h_->Click("Canvas/Panel_ShiLian/Image_content/Canvas_middle/comButton_doFire") &&
+                            h_->RunUntil([&] { return h_->SceneName() == "Fire"; }, 3.0);
+        EXPECT_TRUE(fought || d.stopsShort) << d.what << ": the training's first fight did not start";
         h_->Advance(3.0);
     }
 

@@ -37,6 +37,14 @@ int CountOther(const eng::RgbaImage& img, int x0, int y0, int w, int h, eng::Col
     return n;
 }
 
+// The renderer's screenshot written to `png` and read back into `img`.
+::testing::AssertionResult Shot(eng::Renderer& r, const std::string& png, eng::RgbaImage& img) {
+    if (!r.SaveScreenshot(png)) return ::testing::AssertionFailure() << "no screenshot written to " << png;
+    std::string error;
+    if (!eng::LoadPng(png, img, error)) return ::testing::AssertionFailure() << error;
+    return ::testing::AssertionSuccess();
+}
+
 TEST(PlatformRenderer, NullMeasuresByAFixedRule) {
     auto r = Make(eng::RendererKind::Null);
     ASSERT_TRUE(r);
@@ -143,11 +151,8 @@ TEST(PlatformRenderer, ClipsNestAndIntersect) {
     r->PopClip();
     r->FillRect({0, 1900, 10, 10}, kRed);  // every clip popped: drawn
     r->EndFrame();
-    const std::string png = (testutil::FreshDir("clip") / "clip.png").string();
-    ASSERT_TRUE(r->SaveScreenshot(png));
     eng::RgbaImage img;
-    std::string error;
-    ASSERT_TRUE(eng::LoadPng(png, img, error)) << error;
+    ASSERT_TRUE(Shot(*r, (testutil::FreshDir("clip") / "clip.png").string(), img));
     EXPECT_EQ(CountOther(img, 150, 150, 50, 50, kRed), 0);
     int red = 0;
     for (int y = 0; y < img.height; ++y)
@@ -250,9 +255,8 @@ TEST_F(PlatformWindow, LetterboxesTheCanvasAndMapsPointerEvents) {
     r->DrawText(600, 1200, "苍澜灵匣", 60, kWhite);
     r->EndFrame();
     const std::string png = (testutil::FreshDir("window") / "window.png").string();
-    ASSERT_TRUE(r->SaveScreenshot(png));
     eng::RgbaImage img;
-    ASSERT_TRUE(eng::LoadPng(png, img, error)) << error;
+    ASSERT_TRUE(Shot(*r, png, img));
     EXPECT_EQ(img.width, 540);
     EXPECT_EQ(img.height, 960);
     EXPECT_EQ(img.At(100, 100), kRed);
@@ -270,8 +274,7 @@ TEST_F(PlatformWindow, LetterboxesTheCanvasAndMapsPointerEvents) {
     };
     corner();
     EXPECT_TRUE(r->FrameChanged());
-    ASSERT_TRUE(r->SaveScreenshot(png));
-    ASSERT_TRUE(eng::LoadPng(png, img, error)) << error;
+    ASSERT_TRUE(Shot(*r, png, img));
     EXPECT_EQ(img.At(465, 865), kWhite);
     const SDL_Surface* shown = SDL_GetWindowSurface(window_);
     ASSERT_TRUE(shown);
@@ -305,11 +308,8 @@ TEST_F(PlatformWindow, AWideWindowPutsTheCanvasBetweenBars) {
 
     r->BeginFrame(kRed);
     r->EndFrame();
-    const std::string png = (testutil::FreshDir("window-wide") / "wide.png").string();
-    ASSERT_TRUE(r->SaveScreenshot(png));
     eng::RgbaImage img;
-    std::string error;
-    ASSERT_TRUE(eng::LoadPng(png, img, error)) << error;
+    ASSERT_TRUE(Shot(*r, (testutil::FreshDir("window-wide") / "wide.png").string(), img));
     ASSERT_EQ(img.width, 900);
     EXPECT_EQ(img.At(280, 300), (eng::Color{0, 0, 0, 255}));
     EXPECT_EQ(img.At(281, 300), kRed);

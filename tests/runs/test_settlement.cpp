@@ -31,6 +31,15 @@ protected:
     }
     // A point whose name reveals no elite group, so a fully won run rolls nothing.
     void PlainPoint() { run->CurrTanSuoObj_Save->TName = "灰狼巢穴"; }
+    // A fully won run of a plain point that grants 3 potions and 100 experience; returns the
+    // player's experience before the grant.
+    int WonWithPotionsAndExperience() {
+        Won(4);
+        PlainPoint();
+        run->CurrGoodsList->push_back(Item("初级生命药水", 3));
+        run->CurrJingYanVal = 100;
+        return CunDangManager::currUserObj->UJingYan_curr;
+    }
     static Ref<Goods> Item(const char* base, int count) { return GoodsManager::CreateGoodsByGoodsBaseName(base, count, 1); }
     static Ref<BuJian> Part(const char* type) {
         return BuJianManager::CreateBuJianByBuJianBase(BuJianManager::GetBuJianBaseByBType(type), 10, type, "中");
@@ -220,11 +229,7 @@ TEST_F(Settlement, LeavingGrantsOnceWritesTheWholeSlotAndLoadsMain) {
 }
 
 TEST_F(Settlement, ASlotThatCannotBeWrittenKeepsThePlayerHereAndTheNextPressGrantsOnce) {
-    Won(4);
-    PlainPoint();
-    run->CurrGoodsList->push_back(Item("初级生命药水", 3));
-    run->CurrJingYanVal = 100;
-    const int exp = CunDangManager::currUserObj->UJingYan_curr;
+    const int exp = WonWithPotionsAndExperience();
     Settle();
     eng::Files::SetStepHookForTest([](eng::Files::Step step, const std::filesystem::path& target) {
         return !(step == eng::Files::Step::Replace && target.filename() == "currUserGuaiWuList.json");
@@ -370,11 +375,7 @@ int StoredBagCount(const std::string& name) {
 }  // namespace
 
 TEST_F(Settlement, AQuitOfTheGameOnTheShownSettlementKeepsWhatItsLeaveGivesOnce) {
-    Won(4);
-    PlainPoint();
-    run->CurrGoodsList->push_back(Item("初级生命药水", 3));
-    run->CurrJingYanVal = 100;
-    const int exp = CunDangManager::currUserObj->UJingYan_curr;
+    const int exp = WonWithPotionsAndExperience();
     Panel_LastJieSuan::LeaveOnQuit();
     EXPECT_FALSE(Written("currUserObj")) << "no settlement is shown yet";
     Settle();
