@@ -31,6 +31,8 @@ std::uint64_t SystemSeed() {
 void InstallInterruptHandler() {
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
+    // A closed terminal hangs its games up: that is a quit too, not a death that loses the scene's way out.
+    std::signal(SIGHUP, OnInterrupt);
 }
 
 GameSession::GameSession(SessionOptions opts) : opts_(std::move(opts)) {

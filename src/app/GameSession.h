@@ -63,7 +63,8 @@ public:
     bool Screenshot(const std::string& file, std::string& error);
 
 private:
-    // True when the window had input (or a change of its own) to read.
+    // True when the window had input for the game to read: a pointer, a key, typed text or a
+    // quit. Its own events (exposed, resized) are the renderer's and do not count.
     bool ReadInput();
     // Input, one tick and the drawing of one frame; true when the player acted.
     bool Step(eng::Micros frameUs);
@@ -79,7 +80,7 @@ private:
     int textInput_ = -1;  // what the window was last told: typed text on (1) or off (0)
 };
 
-// Makes SIGINT and SIGTERM end the loops the way a quit request does.
+// Makes SIGINT, SIGTERM and SIGHUP end the loops the way a quit request does.
 void InstallInterruptHandler();
 
 }  // namespace app

@@ -163,6 +163,9 @@ protected:
     void Roll(std::initializer_list<double> values) {
         for (double v : values) rnd->Push(v);
     }
+    void Roll(const std::vector<double>& values) {
+        for (double v : values) rnd->Push(v);
+    }
     // The floating texts shown on a combatant, oldest first.
     static std::vector<std::string> Texts(const one_fire_prefab& f) {
         std::vector<std::string> out;

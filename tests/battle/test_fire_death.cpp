@@ -62,6 +62,30 @@ TEST_F(FireDeathTest, ATrainingBossBecomesTamableWithoutLoot) {
     EXPECT_EQ(*run->CurrJiShaDicList->find("大王"), 1);
 }
 
+// An exploration kill can be tamed only when the monster is at most the player's level (30
+// here), its family's resonance is full and the roll comes up; every roll here comes up.
+TEST_F(FireDeathTest, AnExplorationKillIsTamableUpToThePlayersLevel) {
+    auto resonance = New<User::UGongMing>();
+    resonance->GuaiWuSort = "野兽";
+    resonance->GJinDu_curr = resonance->GJinDu_max = 100;
+    CunDangManager::currUserObj->UGongMingList = NewList<Ref<User::UGongMing>>({resonance});
+    const struct {
+        int level;
+        bool tamable;
+    } cases[] = {{1, true}, {29, true}, {30, true}, {31, false}, {60, false}};
+    for (const auto& c : cases) {
+        run->CurrKeShouFuGuaiWuList = nullptr;
+        Roll(std::vector<double>(64, 100.0));
+        auto wolf = Mon("狼", 100, c.level);
+        wolf->GSort = "野兽";
+        auto& f = Add(wolf, "敌");
+        f.DoAddXue(-1000, "", 2, false, "", "");
+        const bool listed = run->CurrKeShouFuGuaiWuList && run->CurrKeShouFuGuaiWuList->size() == 1 &&
+                            run->CurrKeShouFuGuaiWuList->front() == f.currFireModel->FGuaiWuObj;
+        EXPECT_EQ(listed, c.tamable) << "a level-" << c.level << " monster";
+    }
+}
+
 TEST_F(FireDeathTest, EssenceByTierAndRoll) {
     struct Case {
         const char* type;

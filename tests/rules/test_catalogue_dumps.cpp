@@ -2,8 +2,9 @@
 // (the maps and stages one line per region, point, wave and group, each led by its key),
 // compared byte for byte with the text file checked in beside the tests (tests/catalogues/).
 // A changed value fails with its row named. After a deliberate change of a table, rewrite the
-// files with `CANGLAN_WRITE_CATALOGUES=1 test_rules --gtest_filter='Tables/CatalogueDump.*'` (or the
-// build target `catalogue_dumps`) and read the diff before committing it.
+// files with the build target `catalogue_dumps` (this file built as a writer) and read the diff
+// before committing it.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -177,6 +178,26 @@ void ExpectRowsAsFiled(const Rows& rows, const std::string& filed, const std::st
     }
 }
 
+#ifdef CANGLAN_WRITES_CATALOGUES
+constexpr bool kWritesCatalogues = true;
+#else
+constexpr bool kWritesCatalogues = false;
+#endif
+
+std::filesystem::path FiledPath(const Catalogue& c) { return std::filesystem::path(CANGLAN_CATALOGUES) / c.file; }
+
+// The check of one catalogue; only the writer build rewrites its file first.
+void CheckAsFiled(const Catalogue& c, const Rows& rows) {
+    const std::filesystem::path path = FiledPath(c);
+    if (kWritesCatalogues) {
+        std::ofstream(path, std::ios::binary) << Text(rows);
+        std::cout << "wrote " << path.string() << "\n";
+    }
+    const std::string filed = testsupport::ReadBytes(path);
+    ASSERT_FALSE(filed.empty()) << path << " is missing; write it with the build target catalogue_dumps";
+    ExpectRowsAsFiled(rows, filed, c.file);
+}
+
 class CatalogueDump : public ::testing::TestWithParam<Catalogue> {
 protected:
     void SetUp() override { BaseManager::LoadBaseMessage(); }
@@ -184,17 +205,35 @@ protected:
 
 TEST_P(CatalogueDump, EveryRowReadsAsFiled) {
     const Catalogue& c = GetParam();
-    const std::filesystem::path path = std::filesystem::path(CANGLAN_CATALOGUES) / c.file;
     const Rows rows = c.rows();
     ASSERT_FALSE(rows.empty()) << c.file;
-    if (std::getenv("CANGLAN_WRITE_CATALOGUES")) {
-        std::ofstream(path, std::ios::binary) << Text(rows);
-        std::cout << "wrote " << path.string() << "\n";
-    }
-    const std::string filed = testsupport::ReadBytes(path);
-    ASSERT_FALSE(filed.empty()) << path << " is missing; write it with CANGLAN_WRITE_CATALOGUES=1";
-    ExpectRowsAsFiled(rows, filed, c.file);
+    CheckAsFiled(c, rows);
 }
+
+#ifndef CANGLAN_WRITES_CATALOGUES
+// A test run never rewrites a pinned file, whatever it inherits: a changed row fails, and the
+// file keeps its bytes (it is put back should a fault have written it).
+TEST(CatalogueCheck, AChangedRowFailsAndNoInheritedVariableRewritesTheFile) {
+    BaseManager::LoadBaseMessage();
+    const Catalogue& c = Catalogues().front();
+    const std::string before = testsupport::ReadBytes(FiledPath(c));
+    Rows changed = c.rows();
+    ASSERT_FALSE(changed.empty());
+    changed.front().line += " ";
+    for (const char* name : {"CANGLAN_WRITE_CATALOGUES", "CANGLAN_WRITES_CATALOGUES"}) ::setenv(name, "1", 1);
+    ::testing::TestPartResultArray failures;
+    {
+        const ::testing::ScopedFakeTestPartResultReporter intercept(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        CheckAsFiled(c, changed);
+    }
+    EXPECT_GT(failures.size(), 0) << "a changed row passed the check";
+    for (const char* name : {"CANGLAN_WRITE_CATALOGUES", "CANGLAN_WRITES_CATALOGUES"}) ::unsetenv(name);
+    const std::string after = testsupport::ReadBytes(FiledPath(c));
+    if (after != before) std::ofstream(FiledPath(c), std::ios::binary) << before;
+    EXPECT_EQ(after, before) << c.file << " was rewritten by a test run";
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Tables, CatalogueDump, ::testing::ValuesIn(Catalogues()),
                          [](const auto& info) {

@@ -156,7 +156,7 @@ Dict<V> NewDict() { return std::make_shared<OrderedDict<V>>(); }
 // A slot file is read with every whole number kept to a range the game can use, so that no
 // damaged field reaches the rules' arithmetic. Each number is held to +-kSavedIntMax (sums of
 // two stay in int), or to the bound its record names for it in
-//     static constexpr rec::IntBound kBounds[] = {{"ULevel", 1, 60, rec::Beyond::Refuse}, ...};
+//     static constexpr rec::IntBound kBounds[] = {{"ULevel", 1, rec::kSavedIntMax, rec::Beyond::Refuse}, ...};
 // next to its field list. Beyond a bound the reader clamps (a count the rules bound, so a real
 // slot stays playable) or refuses the whole file as damaged (what no play can produce).
 namespace rec {
