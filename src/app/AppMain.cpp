@@ -113,10 +113,10 @@ struct SoundForRun {
     SoundForRun& operator=(const SoundForRun&) = delete;
 };
 
-// Refuses the start with the reason in both languages, on stderr and, with a window, in a message box.
+// Refuses the start with the reason in both languages, on stderr and, with a window, in an alert.
 void Refuse(const AppOptions& o, const std::string& zh, const std::string& en, std::ostream& err) {
     err << "canglan: " << zh << "\ncanglan: " << en << '\n';
-    if (!o.headless) eng::ShowAlert("苍澜灵匣", zh + "\n\n" + en);
+    if (!o.headless) eng::ShowAlert({"苍澜灵匣", zh + "\n\n" + en, "确定"}, o.fontPath);
 }
 
 // One game per save folder: a second one would play on a copy in memory and later write it over

@@ -1,6 +1,7 @@
 // One game per save folder: a second game on a folder in use says so and changes nothing,
 // whatever a hostile hand put in the folder; a folder that cannot be locked is not played; a
 // lock whose game was killed does not stand in the way of the next one.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -17,7 +18,9 @@
 #include "app/AppMain.h"
 #include "e2e_util.h"
 #include "engine/FolderLock.h"
+#include "engine/RendererSdl.h"
 #include "support/AsPlayer.h"
+#include "support/Xvfb.h"
 
 namespace {
 
@@ -200,3 +203,27 @@ TEST(AppLock, AFolderThatCannotBeLockedIsNotPlayed) {
     eng::FolderLock::SetFolderLocksForTest(true);
 }
 
+// In a window the refusal is an alert the player closes (here with Enter, put on the window's
+// queue before it opens); the game then ends as it does without one.
+TEST(AppLock, ASecondGameInAWindowWaitsForItsAlertToBeClosedAndExitsOne) {
+    if (!testsupport::HasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!testsupport::OnOwnDisplay()) return;
+    const fs::path data = e2e::FreshDir("app-lock-window");
+    fs::copy(fs::path(CANGLAN_E2E_DATA) / "lilian", data, fs::copy_options::recursive);
+    eng::FolderLock first;
+    ASSERT_EQ(first.Take(data), eng::FolderLock::Outcome::Held);
+    const auto before = Everything(data);
+    {
+        eng::sdl::ForeignAllocations foreign;
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    }
+    SDL_Event enter{};
+    enter.type = SDL_KEYDOWN;
+    enter.key.keysym.sym = SDLK_RETURN;
+    ASSERT_EQ(SDL_PushEvent(&enter), 1);
+    std::ostringstream out, err;
+    EXPECT_EQ(app::Main({"--data-dir", data.string(), "--time-url", ""}, out, err), 1);
+    EXPECT_NE(err.str().find(kInUse), std::string::npos) << err.str();
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 0) << "no window read the key";
+    EXPECT_EQ(Everything(data), before);
+}
