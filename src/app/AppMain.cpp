@@ -113,21 +113,35 @@ struct SoundForRun {
     SoundForRun& operator=(const SoundForRun&) = delete;
 };
 
+// Refuses the start with the reason in both languages, on stderr and, with a window, in an alert.
+void Refuse(const AppOptions& o, const std::string& zh, const std::string& en, std::ostream& err) {
+    err << "canglan: " << zh << "\ncanglan: " << en << '\n';
+    if (!o.headless) eng::ShowAlert({"苍澜灵匣", zh + "\n\n" + en, "确定"}, o.fontPath);
+}
+
 // One game per save folder: a second one would play on a copy in memory and later write it over
-// what the first one saved. False when another game holds the folder (told on stderr and, with
-// a window, in a message box); a folder that cannot be locked at all is played unlocked.
+// what the first one saved. False when another game holds the folder or when it cannot be locked
+// at all (a game that played unlocked could be that second one).
 bool TakeDataFolder(eng::FolderLock& lock, const AppOptions& o, std::ostream& err) {
     eng::Files::SetDataDir(o.dataDir);
     const std::filesystem::path dir = eng::Files::DataDir();
     std::string why;
     const eng::FolderLock::Outcome taken = lock.Take(dir, &why);
-    if (taken == eng::FolderLock::Outcome::Failed) eng::Log::Warning("the save folder is not locked: " + why);
-    if (taken != eng::FolderLock::Outcome::InUse) return true;
-    const std::string zh = "存档文件夹正被另一个运行中的游戏使用，游戏没有启动，文件没有改动。请先关闭那个游戏。\n" + dir.string();
-    const std::string en = "the save folder " + dir.string() +
-                           " is in use by another running game; this one did not start and changed nothing";
-    err << "canglan: " << zh << "\ncanglan: " << en << '\n';
-    if (!o.headless) eng::ShowAlert("苍澜灵匣", zh + "\n\n" + en);
+    if (taken == eng::FolderLock::Outcome::Held) return true;
+    const std::string place = "\n" + dir.string();
+    if (taken == eng::FolderLock::Outcome::InUse) {
+        Refuse(o, "存档文件夹正被另一个运行中的游戏使用，游戏没有启动，文件没有改动。请先关闭那个游戏。" + place,
+               "the save folder " + dir.string() +
+                   " is in use by another running game; this one did not start and changed nothing",
+               err);
+    } else {
+        Refuse(o,
+               "存档文件夹无法加锁，不能保证只有这一个游戏在使用它；游戏没有启动，文件没有改动。"
+               "请检查这个文件夹，或用 --data-dir 指定另一个。" + place,
+               "the save folder " + dir.string() + " cannot be locked (" + why +
+                   "), so no other game can be kept off it; this one did not start and changed nothing",
+               err);
+    }
     return false;
 }
 
