@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 #include <stdexcept>
+#include <utility>
 
 #include "core/CunDangManager.h"
 #include "core/ui/SaveFailedDialog.h"
@@ -44,17 +45,6 @@ bool IsPlainStep(std::string_view s) {
     return s.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
-// A name next to `path` that nothing uses yet: "<stem><tag>-<n><extension>".
-Path FreeNameBeside(const Path& path, std::string_view tag) {
-    const std::string stem = path.stem().string();
-    const std::string ext = path.extension().string();
-    for (int n = 1; n <= 10000; ++n) {
-        Path candidate = path.parent_path() / (stem + std::string(tag) + "-" + std::to_string(n) + ext);
-        if (!Files::Exists(candidate)) return candidate;
-    }
-    return {};
-}
-
 void WipeError(const std::string& why) { eng::Log::Error("清空当前存档时产生了错误：" + why); }
 
 // Runs one wipe step unless the test hook fails it first.
@@ -67,6 +57,18 @@ bool WipeStepOk(SaveSlots::WipeStep step, const std::function<bool(std::string*)
 }
 
 }  // namespace
+
+const eng::Files::FileNames& SaveSlots::SlotFileNames() {
+    static const Files::FileNames names = [] {
+        Files::FileNames n;
+        for (std::string_view f : {kUserObj, kUserGuaiWuList, kTanSuoList, kBuJianList, kGoodsList, kSuiCongGoodsList,
+                                   kWorkList, kQiHunList, kJiShi, kLogList}) {
+            n.push_back(std::string(f) + ".json");
+        }
+        return n;
+    }();
+    return names;
+}
 
 bool SaveSlots::IsSlotName(std::string_view name) {
     return std::find(kSlotNames.begin(), kSlotNames.end(), name) != kSlotNames.end();
@@ -90,9 +92,9 @@ Path SaveSlots::FilePath(std::string_view fileName, std::string_view subFolder) 
 
 namespace {
 
-[[noreturn]] void FailedWrite(const Path& path, const std::string& why) {
-    if (TellsThePlayer(path)) ShowSaveFailedDialog(path.string(), why);
-    throw std::runtime_error("cannot save " + path.string() + ": " + why);
+[[noreturn]] void FailedWrite(const Path& path, const Files::ReplaceFailure& failure) {
+    if (TellsThePlayer(path)) ShowSaveFailedDialog(path.string(), failure.error, failure.partlyReplaced);
+    throw std::runtime_error("cannot save " + path.string() + ": " + failure.error);
 }
 
 // The files the open actions changed, by path, with their new bytes.
@@ -100,6 +102,9 @@ struct Kept {
     std::map<Path, std::string> files;
     int actionDepth = 0;
     int writeThroughDepth = 0;
+    // A commit of the action now open failed: what it kept waits for the next action's, so the
+    // player hears of one failure once, and the action's end does not try it again.
+    bool heldForNextAction = false;
 };
 
 Kept& Pending() {
@@ -110,7 +115,26 @@ Kept& Pending() {
 bool InAction() { return Pending().writeThroughDepth == 0 && (Pending().actionDepth > 0 || eng::OuterCall::Open()); }
 
 // The end of an engine call: a failure has told the player and goes to the log.
-void CommitAtCallEnd() { SaveSlots::CommitPending(); }
+void CommitAtCallEnd() {
+    if (std::exchange(Pending().heldForNextAction, false)) return;
+    SaveSlots::CommitPending();
+}
+
+// A failed commit inside an action holds the rest of that action's commits back; the action's
+// end lets them go with the next one.
+void HoldForNextAction() {
+    if (Pending().actionDepth == 0 && !eng::OuterCall::Open()) return;
+    Pending().heldForNextAction = true;
+    if (eng::OuterCall::Open()) eng::OuterCall::FinishWith(CommitAtCallEnd);
+}
+
+// A journal in a slot folder may rename onto the slot files only; the data folder itself never
+// gets a set of files (nothing there but the error log and, before a slot is chosen, the
+// countdowns), so no journal is obeyed there.
+const Files::FileNames& NamesWrittenIn(const Path& dir) {
+    static const Files::FileNames none;
+    return SaveSlots::IsSlotName(dir.filename().string()) ? SaveSlots::SlotFileNames() : none;
+}
 
 }  // namespace
 
@@ -122,29 +146,36 @@ void SaveSlots::WriteText(const Path& path, std::string_view json) {
         if (eng::OuterCall::Open()) eng::OuterCall::FinishWith(CommitAtCallEnd);
         return;
     }
-    std::string why;
-    if (!Files::ReplaceTogether(path.parent_path(), {{path.filename().string(), std::move(bytes)}}, &why)) {
-        FailedWrite(path, why);
+    Files::ReplaceFailure failure;
+    const Path dir = path.parent_path();
+    if (!Files::ReplaceTogether(dir, {{path.filename().string(), std::move(bytes)}}, NamesWrittenIn(dir), &failure)) {
+        FailedWrite(path, failure);
     }
 }
 
 void SaveSlots::CommitPending() {
+    if (Pending().heldForNextAction) {
+        throw std::runtime_error(
+            "not saved: a save of this action failed already, and its files wait for the next action");
+    }
     std::map<Path, std::vector<Files::NamedBytes>> byFolder;
     for (auto& [path, bytes] : Pending().files) byFolder[path.parent_path()].push_back({path.filename().string(), std::move(bytes)});
     Pending().files.clear();
     for (auto it = byFolder.begin(); it != byFolder.end(); ++it) {
-        std::string why, failed;
-        if (Files::ReplaceTogether(it->first, it->second, &why, &failed)) continue;
+        Files::ReplaceFailure failure;
+        if (Files::ReplaceTogether(it->first, it->second, NamesWrittenIn(it->first), &failure)) continue;
         // The state in memory goes on; what could not be written is kept for the next commit,
         // so a later action never reaches the disk without the one before it.
         for (auto rest = it; rest != byFolder.end(); ++rest) {
             for (Files::NamedBytes& f : rest->second) Pending().files.emplace(rest->first / f.name, std::move(f.bytes));
         }
-        FailedWrite(it->first / failed, why);
+        HoldForNextAction();
+        FailedWrite(it->first / failure.file, failure);
     }
 }
 
 void SaveSlots::CommitPendingAndGoOn() {
+    if (Pending().heldForNextAction) return;
     try {
         CommitPending();
     } catch (const std::exception& e) {
@@ -157,7 +188,8 @@ SaveSlots::Action::Action() { ++Pending().actionDepth; }
 SaveSlots::Action::~Action() {
     // An action that ended by an exception still writes what it changed, as each save did
     // before it was gathered; inside an engine call the call's end does it.
-    if (--Pending().actionDepth > 0 || eng::OuterCall::Open() || Pending().files.empty()) return;
+    if (--Pending().actionDepth > 0 || eng::OuterCall::Open()) return;
+    if (std::exchange(Pending().heldForNextAction, false) || Pending().files.empty()) return;
     CommitPendingAndGoOn();
 }
 
@@ -193,12 +225,7 @@ SlotFileText SaveSlots::ReadText(const Path& path) {
 }
 
 std::string SaveSlots::SetAside(const Path& path, std::string* error, std::string_view tag) {
-    const Path target = FreeNameBeside(path, tag);
-    if (target.empty()) {
-        if (error) *error = "no free name beside " + path.string();
-        return {};
-    }
-    return Files::Move(path, target, error) ? target.string() : std::string();
+    return Files::SetAside(path, tag, error).string();
 }
 
 // The slot folder is swapped for an empty one rather than emptied entry by entry, so a failure
@@ -216,7 +243,7 @@ bool SaveSlots::ClearCurrent() {
         WipeError("存档文件夹不存在：" + dir.string());
         return false;
     }
-    const Path aside = FreeNameBeside(dir, ".wiping");
+    const Path aside = Files::FreeNameBeside(dir, ".wiping");
     std::string why;
     if (aside.empty() ||
         !WipeStepOk(WipeStep::MoveAside, [&](std::string* e) { return Files::Move(dir, aside, e); }, why)) {

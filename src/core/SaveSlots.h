@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What reading a slot file came to. Missing and unreadable are kept apart: an owner starts a
 // fresh default only for a missing file and never writes over one it could not read.
@@ -43,6 +44,8 @@ public:
     static constexpr std::size_t kMaxFileBytes = 16u << 20;
 
     static bool IsSlotName(std::string_view name);
+    // The ten file names ("currUserObj.json", ...): what the game writes in a slot folder.
+    static const std::vector<std::string>& SlotFileNames();
 
     // The folder of a slot; the empty name is the data folder itself. Any other name than the
     // five throws std::invalid_argument, so no slot name can point outside the data folder.
@@ -82,7 +85,9 @@ public:
         Action(const Action&) = delete;
         Action& operator=(const Action&) = delete;
         // Writes everything kept so far now, also for the actions around this one; a failure
-        // shows the "存档无法保存" dialog (unless quiet) and throws.
+        // shows the "存档无法保存" dialog (unless quiet) and throws. What failed is not tried
+        // again in the same action: a later commit of it throws at once, without a dialog, and
+        // the files go with the next action's.
         void Commit();
     };
     // Writes what the actions kept so far (see Action::Commit).

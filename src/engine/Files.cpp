@@ -94,12 +94,8 @@ bool WriteAll(int fd, const fs::path& target, std::string_view bytes, std::strin
 
 constexpr std::string_view kTempTag = ".tmp-";
 
-// The process that made a temporary name ".<name>.tmp-<pid>-<n>"; 0 when it is no such name.
-pid_t TempOwner(std::string_view name) {
-    if (name.size() < 2 || name.front() != '.') return 0;
-    const std::size_t tag = name.rfind(kTempTag);
-    if (tag == std::string_view::npos || tag == 0) return 0;
-    const std::string_view rest = name.substr(tag + kTempTag.size());
+// The process in the tail "<pid>-<n>" of a temporary's name; 0 when it is no such tail.
+pid_t TailOwner(std::string_view rest) {
     const std::size_t dash = rest.find('-');
     if (dash == std::string_view::npos || dash + 1 >= rest.size()) return 0;
     pid_t pid = 0;
@@ -109,6 +105,14 @@ pid_t TempOwner(std::string_view name) {
     auto [q, ec2] = std::from_chars(rest.data() + dash + 1, rest.data() + rest.size(), n);
     if (ec2 != std::errc() || q != rest.data() + rest.size()) return 0;
     return pid;
+}
+
+// The process that made a temporary name ".<name>.tmp-<pid>-<n>"; 0 when it is no such name.
+pid_t TempOwner(std::string_view name) {
+    if (name.size() < 2 || name.front() != '.') return 0;
+    const std::size_t tag = name.rfind(kTempTag);
+    if (tag == std::string_view::npos || tag == 0) return 0;
+    return TailOwner(name.substr(tag + kTempTag.size()));
 }
 
 bool ProcessGone(pid_t pid) { return pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH; }
@@ -132,13 +136,11 @@ void SyncFolder(const fs::path& dir) {
 
 }  // namespace
 
-bool filesdetail::WriteSyncedTemp(const fs::path& target, const fs::path& temp, std::string_view bytes, std::string& why,
-                                  bool sync) {
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        why = "cannot create " + temp.string() + ": " + ErrnoText(errno);
-        return false;
-    }
+namespace {
+
+// Fills the file just opened at `path`; on failure it is gone.
+bool FillNew(int fd, const fs::path& target, const fs::path& path, std::string_view bytes, std::string& why,
+             bool sync) {
     bool ok = WriteAll(fd, target, bytes, why);
     if (ok && sync && ::fsync(fd) != 0) {
         why = "sync failed: " + ErrnoText(errno);
@@ -148,8 +150,48 @@ bool filesdetail::WriteSyncedTemp(const fs::path& target, const fs::path& temp, 
         why = "close failed: " + ErrnoText(errno);
         ok = false;
     }
-    if (!ok) ::unlink(temp.c_str());
+    if (!ok) ::unlink(path.c_str());
     return ok;
+}
+
+int OpenNew(const fs::path& path) { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644); }
+
+// Far more than a folder ever holds of one process id's leftovers.
+constexpr int kTempNameTries = 100000;
+
+}  // namespace
+
+bool filesdetail::WriteSyncedTemp(const fs::path& target, std::string_view bytes, fs::path& temp, std::string& why,
+                                  bool sync) {
+    int fd = -1;
+    for (int i = 0; i < kTempNameTries && fd < 0; ++i) {
+        temp = Files::TempSibling(target);
+        fd = OpenNew(temp);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        why = "cannot create " + temp.string() + ": " + ErrnoText(errno);
+        return false;
+    }
+    return FillNew(fd, target, temp, bytes, why, sync);
+}
+
+bool filesdetail::WriteNewFile(const fs::path& path, std::string_view bytes, std::string& why) {
+    const int fd = OpenNew(path);
+    if (fd < 0) {
+        why = "cannot create " + path.string() + ": " + ErrnoText(errno);
+        return false;
+    }
+    if (FillNew(fd, path, path, bytes, why, true)) return true;
+    why = path.string() + ": " + why;
+    return false;
+}
+
+bool filesdetail::IsTempOf(std::string_view temp, std::string_view target) {
+    std::string head = ".";
+    head += target;
+    head += kTempTag;
+    return temp.starts_with(head) && TailOwner(temp.substr(head.size())) != 0;
 }
 
 bool filesdetail::ReplaceWith(const fs::path& temp, const fs::path& target, std::string& why) {
@@ -170,8 +212,9 @@ bool filesdetail::Allowed(Files::Step step, const fs::path& target) { return Ste
 
 namespace {
 
-bool WriteTempAndRename(const fs::path& target, const fs::path& temp, std::string_view bytes, std::string& why) {
-    if (!filesdetail::WriteSyncedTemp(target, temp, bytes, why)) return false;
+bool WriteTempAndRename(const fs::path& target, std::string_view bytes, std::string& why) {
+    fs::path temp;
+    if (!filesdetail::WriteSyncedTemp(target, bytes, temp, why)) return false;
     if (filesdetail::ReplaceWith(temp, target, why)) return true;
     ::unlink(temp.c_str());
     return false;
@@ -205,7 +248,7 @@ bool Files::WriteAtomic(const Path& path, std::string_view bytes, std::string* e
         SetError(error, why);
         return false;
     }
-    if (!WriteTempAndRename(path, TempSibling(path), bytes, why)) {
+    if (!WriteTempAndRename(path, bytes, why)) {
         SetError(error, why);
         return false;
     }
@@ -358,6 +401,25 @@ bool Files::Move(const Path& from, const Path& to, std::string* error) {
     SyncFolder(to.parent_path());
     if (from.parent_path() != to.parent_path()) SyncFolder(from.parent_path());
     return true;
+}
+
+Files::Path Files::FreeNameBeside(const Path& path, std::string_view tag) {
+    const std::string stem = path.stem().string();
+    const std::string ext = path.extension().string();
+    for (int n = 1; n <= 10000; ++n) {
+        Path candidate = path.parent_path() / (stem + std::string(tag) + "-" + std::to_string(n) + ext);
+        if (!Exists(candidate)) return candidate;
+    }
+    return {};
+}
+
+Files::Path Files::SetAside(const Path& path, std::string_view tag, std::string* error) {
+    const Path target = FreeNameBeside(path, tag);
+    if (target.empty()) {
+        SetError(error, "no free name beside " + path.string());
+        return {};
+    }
+    return Move(path, target, error) ? target : Path();
 }
 
 bool Files::RemoveEmptyFolder(const Path& dir, std::string* error) {

@@ -43,18 +43,37 @@ public:
     // then a small journal in the folder (kJournalName) lists the renames, and only then are
     // they made. A crash before the journal is in place changes nothing (its temporaries are
     // left for RemoveStaleTemps); after it, FinishReplace completes the set. One file goes
-    // straight through WriteAtomic. `failed` (when given) names the file a failure stopped at.
+    // straight through WriteAtomic. `written` names every file the caller writes in the folder
+    // (`files` among them): a journal found there first is completed as FinishReplace does.
     struct NamedBytes {
         std::string name;  // a plain file name in the folder
         std::string bytes;
     };
-    static bool ReplaceTogether(const Path& dir, const std::vector<NamedBytes>& files, std::string* error = nullptr,
-                                std::string* failed = nullptr);
+    using FileNames = std::vector<std::string>;
+    // Why a replace failed: the reason, the file it stopped at, and whether the folder is left
+    // with a set half renamed into place (its journal stays, and the next write into the folder
+    // or FinishReplace renames the rest).
+    struct ReplaceFailure {
+        std::string error;
+        std::string file;
+        bool partlyReplaced = false;
+    };
+    static bool ReplaceTogether(const Path& dir, const std::vector<NamedBytes>& files, const FileNames& written,
+                                ReplaceFailure* failure = nullptr);
     // Completes a set of renames whose journal a crash (or a failed rename) left in `dir`, then
     // removes the journal; true when none is left. Runs before the folder's stale temporaries
-    // are removed, since the journal's are among them.
-    static bool FinishReplace(const Path& dir, std::string* error = nullptr);
+    // are removed, since the journal's are among them. Only a journal this layer could have
+    // written is obeyed: each line renames a file's own temporary (TempSibling's name for it)
+    // onto a regular file or a free place named in `written`, never a dot-file such as the
+    // journal itself. A journal with any other line, above kMaxJournalBytes or not a regular
+    // file renames nothing and is set aside as ".replace-journal.damaged-<n>"; `setAside` (when
+    // given) then says why and where, and true is returned. With `written` empty no journal is
+    // looked at. A journal cut short before its end line renames nothing and is removed.
+    static bool FinishReplace(const Path& dir, const FileNames& written, std::string* error = nullptr,
+                              std::string* setAside = nullptr);
     static constexpr std::string_view kJournalName = ".replace-journal";
+    // A journal lists one short line per file of a set: a few hundred bytes.
+    static constexpr std::size_t kMaxJournalBytes = 64 * 1024;
     // Only regular files are read (a symbolic link is followed to one): a pipe or a device would
     // block or never end, so anything else, and a link that leads nowhere, is Unreadable. So is a
     // file above `maxBytes` and one that does not fit in memory.
@@ -70,10 +89,18 @@ public:
     static bool RemoveTree(const Path& path, std::string* error = nullptr);
     // Renames a file or folder; fails when `to` already exists. The rename is synced.
     static bool Move(const Path& from, const Path& to, std::string* error = nullptr);
+    // A name beside `path` that nothing uses yet: "<stem><tag>-<n><extension>", n from 1; empty
+    // when none is free.
+    static Path FreeNameBeside(const Path& path, std::string_view tag);
+    // Moves a damaged file (or folder) out of the way to FreeNameBeside(path, tag), so a fresh
+    // one can be started without losing what was there. Returns the new path, or "" on a failure.
+    static Path SetAside(const Path& path, std::string_view tag, std::string* error = nullptr);
     // Removes a folder only when it is empty.
     static bool RemoveEmptyFolder(const Path& dir, std::string* error = nullptr);
 
-    // A name beside `target` for a temporary file or folder: ".<name>.tmp-<pid>-<n>".
+    // A name beside `target` for a temporary file or folder: ".<name>.tmp-<pid>-<n>", n counting
+    // up in this process. A name that is taken (a process with this one's id left it, such as
+    // an earlier game that ran as process 1 in a container) is passed over by the writes.
     static Path TempSibling(const Path& target);
     // Removes the temporary files and folders in `dir` that processes no longer running left
     // behind (a crash in the middle of a write); returns how many went.

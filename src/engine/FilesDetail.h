@@ -9,9 +9,14 @@
 
 namespace eng::filesdetail {
 
-// Writes `bytes` to the new file `temp`, synced unless told not to; on failure it is gone.
-bool WriteSyncedTemp(const std::filesystem::path& target, const std::filesystem::path& temp, std::string_view bytes,
+// Writes `bytes` to a new temporary beside `target` (its name goes to `temp`), synced unless
+// told not to; on failure it is gone.
+bool WriteSyncedTemp(const std::filesystem::path& target, std::string_view bytes, std::filesystem::path& temp,
                      std::string& why, bool sync = true);
+// Writes `bytes` to the new file `path` itself, synced; fails when something is there.
+bool WriteNewFile(const std::filesystem::path& path, std::string_view bytes, std::string& why);
+// Whether `temp` is exactly a name TempSibling gives `target`: ".<target>.tmp-<pid>-<n>".
+bool IsTempOf(std::string_view temp, std::string_view target);
 // Renames `temp` over `target` (a Replace step for the crash tests); the folder is not synced.
 bool ReplaceWith(const std::filesystem::path& temp, const std::filesystem::path& target, std::string& why);
 // Syncs the folder now, or at the end of the running SyncBatch.

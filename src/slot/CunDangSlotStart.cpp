@@ -79,14 +79,15 @@ CunDangManager::SlotStartResult CheckRecordFiles(const std::string& slot) {
 }
 
 // A save a crash cut short is completed first (its journal says it was whole on disk), then
-// what writes left behind goes: nothing reads it, nothing else ends it.
-CunDangManager::SlotStartResult FinishCutSaves(const std::string& slot, const fs::path& dir) {
-    for (const fs::path& d : {dir, dir.parent_path()}) {
-        std::string why;
-        if (!eng::Files::FinishReplace(d, &why)) {
-            return Fail("", "存档" + slot + "上次没有存完的文件没能补完，存档没有打开。\n\n原因：" + why);
-        }
+// what writes left behind goes: nothing reads it, nothing else ends it. Only the slot folder
+// has a journal of the game's; what the data folder beside it holds of writes is temporaries.
+// A journal that the game could not have written is set aside, and `note` says where.
+CunDangManager::SlotStartResult FinishCutSaves(const std::string& slot, const fs::path& dir, std::string& note) {
+    std::string why, aside;
+    if (!eng::Files::FinishReplace(dir, SaveSlots::SlotFileNames(), &why, &aside)) {
+        return Fail("", "存档" + slot + "上次没有存完的文件没能补完，存档没有打开。\n\n原因：" + why);
     }
+    if (!aside.empty()) note = "存档" + slot + "里的换名记录不是游戏写下的，没有照做，已原样移开：" + aside;
     eng::Files::RemoveStaleTemps(dir);
     eng::Files::RemoveStaleTemps(dir.parent_path());
     return {};
@@ -217,7 +218,8 @@ CunDangManager::SlotStartResult CunDangManager::LoadChuShiMessage(const std::str
     // folders, so its writes go at once.
     SaveSlots::CommitPendingAndGoOn();
     const SaveSlots::WriteThrough writeThrough;
-    SlotStartResult result = FinishCutSaves(cunDangName, dir);
+    std::string setAside;
+    SlotStartResult result = FinishCutSaves(cunDangName, dir, setAside);
     if (result.ok) result = CheckRecordFiles(cunDangName);
     if (result.ok) {
         const LiveState before;
@@ -227,6 +229,8 @@ CunDangManager::SlotStartResult CunDangManager::LoadChuShiMessage(const std::str
         result = hasPlayer ? slotstart::ReadIntoLiveState(cunDangName) : slotstart::CreateSlot(cunDangName);
         if (!result.ok) before.Restore();
     }
+    // Told once the slot is open, so its own error log has it.
+    if (!setAside.empty()) eng::Log::Error(setAside);
     if (!result.ok) eng::Log::Error(result.message);
     return result;
 }

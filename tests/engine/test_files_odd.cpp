@@ -9,6 +9,7 @@
 #include <functional>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/Files.h"
 #include "support/GonePid.h"
@@ -97,6 +98,28 @@ TEST_F(OddFiles, OnlyTemporariesOfProcessesThatAreGoneAreRemoved) {
     for (const std::string& n : stale) EXPECT_FALSE(fs::exists(dir_ / n)) << n;
     for (const std::string& n : kept) EXPECT_TRUE(fs::exists(dir_ / n)) << n;
     EXPECT_EQ(Files::RemoveStaleTemps(dir_ / "absent"), 0);
+}
+
+// A game that ran as the same process id (process 1 in a container) and died left temporaries
+// under the names this process is about to take: they are passed over and kept, never a failure.
+TEST_F(OddFiles, TemporaryNamesThatAreTakenArePassedOver) {
+    const std::string probe = Files::TempSibling(dir_ / "x").filename().string();
+    const unsigned next = std::stoul(probe.substr(probe.rfind('-') + 1)) + 1;
+    const std::string mine = std::to_string(::getpid());
+    std::vector<fs::path> left;
+    for (unsigned n = next; n < next + 40; ++n) {
+        for (const char* f : {"plain.json", "b.json"})
+            left.push_back(dir_ / ("." + std::string(f) + ".tmp-" + mine + "-" + std::to_string(n)));
+    }
+    for (const fs::path& p : left) std::ofstream(p) << "left";  // not through the layer, which takes names
+    std::string error;
+    EXPECT_TRUE(Files::WriteAtomic(dir_ / "plain.json", "one", &error)) << error;
+    Files::ReplaceFailure failure;
+    EXPECT_TRUE(
+        Files::ReplaceTogether(dir_, {{"plain.json", "two"}, {"b.json", "B"}}, {"plain.json", "b.json"}, &failure))
+        << failure.error;
+    EXPECT_EQ(Files::Read(dir_ / "plain.json").bytes + Files::Read(dir_ / "b.json").bytes, "twoB");
+    for (const fs::path& p : left) EXPECT_EQ(Files::Read(p).bytes, "left") << p;
 }
 
 TEST_F(OddFiles, EveryStepThatChangesTheDiskCanBeMadeToFail) {

@@ -145,25 +145,28 @@ TEST_F(PlatformFiles, FinishingACutSetRenamesAllOfAWholeJournalAndNothingOfACutO
         std::string journal;
         bool renamed;
     } cases[] = {
-        {"cut before its end", ".a.tmp\ta.json\n.b.tmp\tb.json\n", false},
-        {"whole", ".a.tmp\ta.json\n.b.tmp\tb.json\nend\n", true},
-        {"whole, its first rename made", ".gone.tmp\ta.json\n.b.tmp\tb.json\nend\n", true},
+        {"cut before its end", ".a.json.tmp-7-0\ta.json\n.b.json.tmp-7-1\tb.json\n", false},
+        {"cut within its end", ".a.json.tmp-7-0\ta.json\n.b.json.tmp-7-1\tb.json\nen", false},
+        {"whole", ".a.json.tmp-7-0\ta.json\n.b.json.tmp-7-1\tb.json\nend\n", true},
+        {"whole, its first rename made", ".a.json.tmp-7-9\ta.json\n.b.json.tmp-7-1\tb.json\nend\n", true},
     };
+    const Files::FileNames written = {"a.json", "b.json"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(dir_);
         for (const char* f : {"a.json", "b.json"}) ASSERT_TRUE(Files::WriteAtomic(dir_ / f, "old"));
-        for (const char* t : {".a.tmp", ".b.tmp"}) ASSERT_TRUE(Files::WriteAtomic(dir_ / t, "new"));
+        for (const char* t : {".a.json.tmp-7-0", ".b.json.tmp-7-1"}) ASSERT_TRUE(Files::WriteAtomic(dir_ / t, "new"));
         ASSERT_TRUE(Files::WriteAtomic(dir_ / std::string(Files::kJournalName), c.journal));
-        std::string error;
-        ASSERT_TRUE(Files::FinishReplace(dir_, &error)) << error;
+        std::string error, aside;
+        ASSERT_TRUE(Files::FinishReplace(dir_, written, &error, &aside)) << error;
+        EXPECT_EQ(aside, "") << "the game's own journal is never set aside";
         EXPECT_FALSE(Files::Exists(dir_ / std::string(Files::kJournalName)));
         EXPECT_EQ(Files::Read(dir_ / "b.json").bytes, c.renamed ? "new" : "old");
-        EXPECT_EQ(Files::Exists(dir_ / ".b.tmp"), !c.renamed);
+        EXPECT_EQ(Files::Exists(dir_ / ".b.json.tmp-7-1"), !c.renamed);
     }
-    fs::remove(dir_ / ".a.tmp");
+    fs::remove(dir_ / ".a.json.tmp-7-0");
     std::string error;
-    EXPECT_TRUE(Files::ReplaceTogether(dir_, {{"a.json", "A"}, {"b.json", "B"}}, &error)) << error;
+    EXPECT_TRUE(Files::ReplaceTogether(dir_, {{"a.json", "A"}, {"b.json", "B"}}, written)) << error;
     EXPECT_EQ(Files::Read(dir_ / "a.json").bytes + Files::Read(dir_ / "b.json").bytes, "AB");
     EXPECT_EQ(Files::ListFiles(dir_), (std::vector<std::string>{"a.json", "b.json"})) << "no journal, no temporary";
 }

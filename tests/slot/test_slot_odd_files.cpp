@@ -8,6 +8,8 @@
 
 #include "core/CunDangManager.h"
 #include "core/ui/Panel_showMessage.h"
+#include "engine/Guard.h"
+#include "progression/UserManager.h"
 #include "screens/test_story_screens_support.h"
 #include "support/GonePid.h"
 #include "test_slot_start_support.h"
@@ -55,6 +57,23 @@ TEST_F(SlotStartTest, TemporariesOfGamesThatNoLongerRunAreRemovedAtTheStart) {
     EXPECT_FALSE(fs::exists(staleStaging));
     EXPECT_TRUE(fs::exists(othersFile)) << "a running game's write was taken away";
     EXPECT_TRUE(fs::exists(notOurs));
+}
+
+// A new slot is built in a temporary folder; one left under the same name by a game that ran
+// as the same process id (process 1 in a container) is passed over, never built into.
+TEST_F(SlotStartTest, ATakenBuildFolderNameIsPassedOver) {
+    const std::string probe = eng::Files::TempSibling(dir() / "x").filename().string();
+    const unsigned next = std::stoul(probe.substr(probe.rfind('-') + 1)) + 1;
+    std::vector<fs::path> left;
+    for (unsigned n = next; n < next + 5; ++n) {
+        left.push_back(dir() / (".cundang2.tmp-" + std::to_string(::getpid()) + "-" + std::to_string(n)) /
+                       "currUserObj.json");
+        WriteFile(left.back(), "{");
+    }
+    const auto started = CunDangManager::LoadChuShiMessage("cundang2");
+    ASSERT_TRUE(started.ok) << started.message;
+    EXPECT_EQ(Count(ReadFile(SlotFile("cundang2", "currWorkList")), "\"WType\":\"主线\""), 15);
+    for (const fs::path& p : left) EXPECT_EQ(ReadFile(p), "{") << p;
 }
 
 // Something other than a readable slot file where one belongs: the slot is refused with the
@@ -161,6 +180,44 @@ TEST_F(SaveFailureTest, AFailedSaveShowsTheFileAndTheReasonAndKeepsTheOldFileAnd
     EXPECT_FALSE(Shown("Canvas/Panel_showMessage"));
 }
 
+// A save stopped before its first rename leaves the old files; one stopped after it has some
+// new ones, and the dialog must not say the old ones stayed.
+TEST_F(SaveFailureTest, TheDialogSaysWhetherTheOldFilesStayed) {
+    StartSlot();
+    const struct Case {
+        const char* what;
+        eng::Files::Step step;
+        const char* file;
+        bool kept;
+    } cases[] = {
+        {"a temporary", eng::Files::Step::Chunk, "currUserObj.json", true},
+        {"a rename after the first", eng::Files::Step::Replace, "currGoodsList.json", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::map<std::string, std::string> before;
+        for (const char* f : slottest::kRecordFiles)
+            before[f] = ReadBytes(dir() / "cundang1" / (std::string(f) + ".json"));
+        CunDangManager::currUserObj->ULevel += 1;
+        CunDangManager::currBuJianList->push_back(New<BuJian>());  // the first file of the set
+        eng::Files::SetStepHookForTest([&c](eng::Files::Step step, const fs::path& target) {
+            return !(step == c.step && target.filename() == c.file);
+        });
+        EXPECT_THROW(CunDangManager::SaveCunDang(), std::runtime_error);
+        eng::Files::SetStepHookForTest(nullptr);
+        Frame();
+        const std::string text = TextAt("Canvas/Panel_showMessage/Canvas/Image_content/comScrollText/Viewport/Content");
+        EXPECT_EQ(text.find("旧的存档文件保持原样") != std::string::npos, c.kept) << text;
+        EXPECT_EQ(text.find("只有一部分文件换成了新的") != std::string::npos, !c.kept) << text;
+        std::map<std::string, std::string> now;
+        for (const char* f : slottest::kRecordFiles)
+            now[f] = ReadBytes(dir() / "cundang1" / (std::string(f) + ".json"));
+        EXPECT_EQ(now == before, c.kept);
+        Get<Panel_showMessage>("Canvas/Panel_showMessage").CloseForm();
+        CunDangManager::SaveCunDang();
+    }
+}
+
 TEST_F(SaveFailureTest, ASlotThatCannotBeCreatedIsRefusedWithTheReasonAndNothingIsLeft) {
     eng::Files::SetStepHookForTest([](eng::Files::Step step, const fs::path&) { return step != eng::Files::Step::MakeDir; });
     const auto started = CunDangManager::LoadChuShiMessage("cundang2");
@@ -172,6 +229,70 @@ TEST_F(SaveFailureTest, ASlotThatCannotBeCreatedIsRefusedWithTheReasonAndNothing
         EXPECT_EQ(e.path().filename().string().find("cundang2"), std::string::npos) << e.path();
     }
     EXPECT_TRUE(CunDangManager::currCunDangName.empty());
+}
+
+// One failure, one try, one dialog: neither the action's end nor a later commit in it writes
+// what failed again, and the dialog names a slot file, never the journal or the bare folder.
+// What failed goes with the next action's files.
+TEST_F(SlotStartTest, AFailedSaveIsTriedOnceToldOnceAndGoesWithTheNextAction) {
+    ASSERT_TRUE(CunDangManager::LoadChuShiMessage("cundang1").ok);
+    const struct Fault {
+        const char* what;
+        eng::Files::Step step;
+        const char* target;
+        const char* named;  // "" for any of the set's files
+    } faults[] = {
+        {"a temporary's write", eng::Files::Step::Chunk, "currUserObj.json", "currUserObj.json"},
+        {"the journal's write", eng::Files::Step::Chunk, ".replace-journal", ""},
+        {"a rename", eng::Files::Step::Replace, "currGoodsList.json", "currGoodsList.json"},
+    };
+    int level = 10;
+    for (const Fault& f : faults) {
+        for (const bool inCall : {true, false}) {
+            SCOPED_TRACE(std::string(f.what) + (inCall ? ", in an engine call" : ", in an action"));
+            CunDangManager::currUserObj->ULevel = ++level;
+            int userWrites = 0;
+            eng::Files::SetStepHookForTest([&](eng::Files::Step step, const fs::path& target) {
+                if (step == eng::Files::Step::Chunk && target.filename() == "currUserObj.json") ++userWrites;
+                return !(step == f.step && target.filename() == f.target);
+            });
+            eng::Log::ClearRecent();
+            auto twice = [] {
+                EXPECT_THROW(CunDangManager::SaveCunDang(), std::runtime_error);
+                EXPECT_THROW(CunDangManager::SaveCunDang(), std::runtime_error) << "a later commit of the same action";
+            };
+            if (inCall) {
+                eng::Guarded(nullptr, "Test", "Click", twice);
+            } else {
+                const SaveSlots::Action action;
+                twice();
+            }
+            eng::Files::SetStepHookForTest(nullptr);
+            std::vector<fs::path> told;
+            const std::string head = "no dialog to tell the player that ", tail = " was not saved";
+            for (const auto& [type, m] : eng::Log::Recent()) {
+                if (m.rfind(head, 0) == 0) told.push_back(m.substr(head.size(), m.find(tail) - head.size()));
+            }
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told[0].parent_path(), dir() / "cundang1");
+            const std::string named = told[0].filename().string();
+            if (*f.named) {
+                EXPECT_EQ(named, f.named);
+            } else {
+                EXPECT_NE(std::find(std::begin(slottest::kRecordFiles), std::end(slottest::kRecordFiles),
+                                    told[0].stem().string()),
+                          std::end(slottest::kRecordFiles))
+                    << named;
+            }
+            EXPECT_EQ(userWrites, 1) << "tried once";
+
+            eng::Log::ClearRecent();
+            eng::Guarded(nullptr, "Test", "Click", [] { UserManager::SaveUserGuaiWuList(); });
+            EXPECT_TRUE(eng::Log::Recent().empty());
+            EXPECT_EQ(Count(ReadFile(SlotFile("cundang1", "currUserObj")), "\"ULevel\":" + std::to_string(level)), 1);
+            EXPECT_FALSE(fs::exists(dir() / "cundang1" / std::string(eng::Files::kJournalName)));
+        }
+    }
 }
 
 }  // namespace
