@@ -1,10 +1,10 @@
 // Stamina, HP (the single entry for every heal and hit), damage statistics, small displays and
 // the shared lookups of a combatant.
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 
+#include "battle/FireBounds.h"
 #include "battle/FireMarkers.h"
 #include "battle/FireSides.h"
 #include "battle/Panel_fire.h"
@@ -19,6 +19,7 @@
 #include "engine/Text.h"
 #include "engine/ui/Slider.h"
 #include "progression/UserManager.h"
+#include "rules/GuaiWuDetail.h"
 #include "rules/SkillManager.h"
 
 namespace {
@@ -126,7 +127,7 @@ void one_fire_prefab::DoAddQiLi(int addVal) {
         int change = addVal;
         if (currFireModel->FXue_curr <= currFireModel->FXueLiangDiYuValue_QiLiAdd)
             change = MyTool::RoundToInt(static_cast<double>(addVal) * 1.2);
-        currFireModel->FQiLi_curr = std::clamp(currFireModel->FQiLi_curr + change, 0, 100);
+        currFireModel->FQiLi_curr = static_cast<int>(std::clamp<long long>(static_cast<long long>(currFireModel->FQiLi_curr) + change, 0, 100));
         LoadQiLiShow();
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("添加气力时产生了错误：") + e.what());
@@ -141,13 +142,13 @@ void one_fire_prefab::ShowNotice(const std::string& word, int size, bool silent)
 // The damage branch up to the shields; false when the call ends early (only the notice shows).
 bool one_fire_prefab::DamageSteps(int addVal, int& v, int size, bool silent, const std::string& shangHaiType) {
     GuaiWu& m = Monster();
-    if (hasJinJiBiXian && static_cast<float>(m.GXue_max) * 0.4f <= static_cast<float>(-addVal))
+    if (hasJinJiBiXian && static_cast<float>(m.GXue_max) * 0.4f <= static_cast<float>(-static_cast<long long>(addVal)))
         v = MyTool::RoundToInt(static_cast<double>(addVal) * 0.5);
     if (hasShengGuangBiHu)
         DoAddXue(MyTool::RoundToInt(static_cast<float>(m.GXue_max) * 0.1f), "圣光庇护", 0, false, "神圣", "");
     if (currFireModel->FType.str() == fire::kWo) v = MyTool::RoundToInt(val_jiafengqiusheng * static_cast<float>(v));
     if (hasDianCiDuiChong && shangHaiMoNengRongQi > 0) {
-        if (shangHaiMoNengRongQi + v >= 0) {
+        if (static_cast<long long>(shangHaiMoNengRongQi) + v >= 0) {
             shangHaiMoNengRongQi += v;
             ShowNotice("对冲", size, silent);
             return false;
@@ -180,12 +181,12 @@ bool one_fire_prefab::DamageSteps(int addVal, int& v, int size, bool silent, con
         const Ref<Skill::SkillState> st = GetStateByStateType(shield);
         if (!st) continue;
         const int s = MyTool::RoundToInt(st->StateVal);
-        if (s + v >= 1) {
+        if (static_cast<long long>(s) + v >= 1) {
             st->StateVal += static_cast<float>(v);
             ShowNotice("吸收", size, silent);
             return false;
         }
-        v += s;
+        v = rules::AddInt(v, s);
         XiaoChuOneState(st);
     }
     return true;
@@ -248,12 +249,14 @@ bool one_fire_prefab::ApplyNewXue(int v, const std::string& shangHaiType, const 
         return true;
     }
     currFireModel->FXue_curr = static_cast<int>(n);
-    const int lost = std::abs(v);
-    if (hasXiangWeiZhuangHuan && v < 0 && !shangHaiType.empty()) (*dic_XiangWeiZhuanHuan)[shangHaiType] += lost;
+    // The stores add up what a whole fight takes; they stop at the int maximum.
+    const int lost = v < 0 ? fire::Neg(v) : v;
+    auto store = [lost](int& total) { total = rules::AddInt(total, lost); };
+    if (hasXiangWeiZhuangHuan && v < 0 && !shangHaiType.empty()) store((*dic_XiangWeiZhuanHuan)[shangHaiType]);
     if (v < 0) {
         AudioManager::PlayYinXiao(AudioManager::YinXiao::扣血, false);
-        if (class_fire->hasJiXieGuZhang && MyTool::RollDianOne(1, 100) >= 50) class_fire->jiXieGuZhangShangHai += lost;
-        else if (hasMoNengRongQi) shangHaiMoNengRongQi += lost;
+        if (class_fire->hasJiXieGuZhang && MyTool::RollDianOne(1, 100) >= 50) store(class_fire->jiXieGuZhangShangHai);
+        else if (hasMoNengRongQi) store(shangHaiMoNengRongQi);
     }
     return false;
 }
@@ -312,7 +315,8 @@ void one_fire_prefab::AddShangHaiTongJi(const std::string& shangHaiType, int add
         for (const auto& e : *run->CurrShangHaiTongJiModelList) {
             if (!e || e->FId.str() != owner) continue;
             if (!e->CurrShangHaiTongJiDicList) e->CurrShangHaiTongJiDicList = NewDict<int>();
-            (*e->CurrShangHaiTongJiDicList)[shangHaiType] += addVal;
+            int& total = (*e->CurrShangHaiTongJiDicList)[shangHaiType];
+            total = rules::AddInt(total, addVal);
             return;
         }
         if (isSummon) {
