@@ -344,7 +344,8 @@ void one_fire_prefab::OnHitPassives(const Ref<FireModel>& target, one_fire_prefa
     if (!a.GSkillList_BeiDong) return;
     GuaiWu& t = *target->FGuaiWuObj;
     const GuaiWu& old = target->FGuaiWuObj_old ? *target->FGuaiWuObj_old : t;
-    auto lower = [](int& field, int y) { field = field < y ? 0 : field - y; };
+    // A damaged passive may take off a negative amount; what it adds stays within a fight's bound.
+    auto lower = [](int& field, int y) { field = field < y ? 0 : fire::Held(static_cast<long long>(field) - y); };
     const std::vector<Ref<Skill::Skill_BeiDong>> passives = *a.GSkillList_BeiDong;
     for (const auto& p : passives) {
         if (!p) continue;

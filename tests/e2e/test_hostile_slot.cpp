@@ -40,6 +40,8 @@ struct Damage {
     // follower of an unknown kind. Every other playable case must reach its fights.
     bool stopsShort = false;
     std::vector<Also> also = {};
+    // How long the first fight of the run and of the training is played.
+    double fightSeconds = 3.0;
 };
 
 // The first `from` in the text made `to`; the case is void when the text has none.
@@ -111,12 +113,13 @@ std::vector<std::string> Without(std::vector<std::string> keys, const std::vecto
     return keys;
 }
 
-// Each bonus kind of the player and of a follower twice over at `value`: together they pass int.
+// Each bonus kind of the player and of a follower three times over at `value`: together they
+// pass int.
 std::string Raises(const std::string& value) {
     std::string list;
     for (const char* sort : {"生命", "物伤", "自然伤", "火伤", "冰伤", "暗伤", "奥伤", "神圣伤", "物抗", "自然抗", "火抗",
                              "冰抗", "暗抗", "奥抗"})
-        for (int i = 0; i < 2; ++i) list += std::string(list.empty() ? "" : ",") + "{\"TSort\":\"" + sort + "\",\"TValue\":" + value + "}";
+        for (int i = 0; i < 3; ++i) list += std::string(list.empty() ? "" : ",") + "{\"TSort\":\"" + sort + "\",\"TValue\":" + value + "}";
     return "[" + list + "]";
 }
 
@@ -181,6 +184,15 @@ std::string Spirit() {
         slots += std::string(slots.empty() ? "" : ",") + "{\"BType\":\"爪\",\"BIsJiHuo\":true,\"BNengLiObj\":{\"NName\":\"" + n +
                  "\",\"NDesc\":\"\"}}";
     return "{\"Id\":\"spirit\",\"QName\":\"灵\",\"QBuJianList\":[" + slots + "],\"QIsUsing\":true}";
+}
+
+// A fight at the extremes: every point of the hub leads into the first wave of a deep dungeon,
+// whose foes last long enough for each fighter to act, and the fights are played for longer.
+Damage AtTheExtremes(const char* what, const char* file, Edit edit, std::vector<Also> also = {}, bool stopsShort = false) {
+    also.push_back({"currTanSuoList", [](const std::string& text) {
+                        return std::regex_replace(text, std::regex("\"QGuanQiaName\":\"随机\""), "\"QGuanQiaName\":\"黑翼之巢\"");
+                    }});
+    return {what, file, std::move(edit), Expect::Plays, stopsShort, std::move(also), 10.0};
 }
 
 const Damage kDamages[] = {
@@ -253,34 +265,33 @@ const Damage kDamages[] = {
     {"part value at the int maximum", "currBuJianList", Replace("\"BPaiYiValue\":0", "\"BPaiYiValue\":2147483647"),
      Expect::Refused},
     // Fights at the extremes: the follower deployed, the player's figure fused and raised.
-    {"deployed follower at the top of every bound", "currUserGuaiWuList",
-     Then({kDeployed, SetAll(kAttributes, "999999999"), SetAll({"GXue_max"}, "2147483647"), SetAll(kSkillNumbers, "999999999"),
-           SetAll({"SValue", "StateVal"}, "999999999.0"), SetAll({"StateGaiLv"}, "999999999")}),
-     Expect::Plays},
-    {"deployed follower at the bottom of every bound but crit and reflect", "currUserGuaiWuList",
-     Then({kDeployed, SetAll(Without(kAttributes, {"GBaoJi", "GFanShang"}), "-999999999"), SetAll({"GBaoJi", "GFanShang"}, "999999999"),
-           SetAll(Without(kSkillNumbers, {"SShangHai_val"}), "-999999999"), SetAll({"SShangHai_val"}, "999999999"),
-           SetAll({"SValue", "StateVal"}, "-999999999.0")}),
-     Expect::Plays},
-    {"deployed follower at level one with the top attributes", "currUserGuaiWuList",
-     Then({kDeployed, SetAll({"GLevel"}, "-2147483648"), SetAll(kAttributes, "999999999")}), Expect::Plays, true},
-    {"deployed follower without health", "currUserGuaiWuList", Then({kDeployed, SetAll({"GXue_max"}, "-2147483648")}),
-     Expect::Plays},
-    {"deployed follower raised past the int range", "currUserGuaiWuList",
-     Then({kDeployed, Replace("\"GShuXingUpList\":[]", "\"GShuXingUpList\":" + Raises("2147483647"))}), Expect::Plays},
-    {"deployed follower in gear at the top of every bound", "currSuiCongGoodsList", Holding(Gear("999999999")), Expect::Plays, false,
-     {{"currUserGuaiWuList", kDeployed}}},
-    {"deployed follower in gear at the bottom of every bound", "currSuiCongGoodsList", Holding(Gear("-999999999")), Expect::Plays,
-     false, {{"currUserGuaiWuList", kDeployed}}},
-    {"player raised past the int range at level one", "currUserObj",
-     Then({Replace("\"ULevel\":60", "\"ULevel\":1"), Replace("\"UTiShengList\":null", "\"UTiShengList\":" + Raises("2147483647"))}),
-     Expect::Plays},
-    {"fused parts at the top of every bound", "currBuJianList", Prepend(Parts("999999999", "999999999")), Expect::Plays, false,
-     {{"currGoodsList", Prepend(FusedEntries())}, {"currQiHunList", Holding(Spirit())}, {"currUserGuaiWuList", kDeployed}}},
-    {"fused parts at the bottom of every bound", "currBuJianList", Prepend(Parts("-999999999", "999999999")), Expect::Plays, false,
-     {{"currGoodsList", Prepend(FusedEntries())}, {"currQiHunList", Holding(Spirit())}, {"currUserGuaiWuList", kDeployed}}},
-    {"fused parts at the bottom of every bound, health too", "currBuJianList", Prepend(Parts("-999999999", "-999999999")),
-     Expect::Plays, true, {{"currGoodsList", Prepend(FusedEntries())}}},
+    AtTheExtremes("deployed follower at the top of every bound", "currUserGuaiWuList",
+                  Then({kDeployed, SetAll(kAttributes, "999999999"), SetAll({"GXue_max"}, "2147483647"),
+                        SetAll(kSkillNumbers, "999999999"), SetAll({"SValue", "StateVal"}, "999999999.0"),
+                        SetAll({"StateGaiLv"}, "999999999")})),
+    AtTheExtremes("deployed follower at the bottom of every bound but crit and reflect", "currUserGuaiWuList",
+                  Then({kDeployed, SetAll(Without(kAttributes, {"GBaoJi", "GFanShang"}), "-999999999"),
+                        SetAll({"GBaoJi", "GFanShang"}, "999999999"), SetAll(Without(kSkillNumbers, {"SShangHai_val"}), "-999999999"),
+                        SetAll({"SShangHai_val"}, "999999999"), SetAll({"SValue", "StateVal"}, "-999999999.0")})),
+    AtTheExtremes("deployed follower at level one with the top attributes", "currUserGuaiWuList",
+                  Then({kDeployed, SetAll({"GLevel"}, "-2147483648"), SetAll(kAttributes, "999999999")}), {}, true),
+    AtTheExtremes("deployed follower without health", "currUserGuaiWuList",
+                  Then({kDeployed, SetAll({"GXue_max"}, "-2147483648")})),
+    AtTheExtremes("deployed follower raised past the int range", "currUserGuaiWuList",
+                  Then({kDeployed, Replace("\"GShuXingUpList\":[]", "\"GShuXingUpList\":" + Raises("2147483647"))})),
+    AtTheExtremes("deployed follower in gear at the top of every bound", "currSuiCongGoodsList", Holding(Gear("999999999")),
+                  {{"currUserGuaiWuList", kDeployed}}),
+    AtTheExtremes("deployed follower in gear at the bottom of every bound", "currSuiCongGoodsList", Holding(Gear("-999999999")),
+                  {{"currUserGuaiWuList", kDeployed}}),
+    AtTheExtremes("player raised past the int range at level one", "currUserObj",
+                  Then({Replace("\"ULevel\":60", "\"ULevel\":1"),
+                        Replace("\"UTiShengList\":null", "\"UTiShengList\":" + Raises("2147483647"))})),
+    AtTheExtremes("fused parts at the top of every bound", "currBuJianList", Prepend(Parts("999999999", "999999999")),
+                  {{"currGoodsList", Prepend(FusedEntries())}, {"currQiHunList", Holding(Spirit())}, {"currUserGuaiWuList", kDeployed}}),
+    AtTheExtremes("fused parts at the bottom of every bound", "currBuJianList", Prepend(Parts("-999999999", "999999999")),
+                  {{"currGoodsList", Prepend(FusedEntries())}, {"currQiHunList", Holding(Spirit())}, {"currUserGuaiWuList", kDeployed}}),
+    AtTheExtremes("fused parts at the bottom of every bound, health too", "currBuJianList",
+                  Prepend(Parts("-999999999", "-999999999")), {{"currGoodsList", Prepend(FusedEntries())}}, true),
 };
 
 class HostileSlot : public e2e::SessionTest {
@@ -332,7 +343,7 @@ protected:
         const std::string fight = "Canvas/Panel_TanSuo/Canvas/Image_content/content_hudong/comButton3";
         const bool fought = h_->Click(fight) && h_->RunUntil([&] { return h_->SceneName() == "Fire"; }, 3.0);
         EXPECT_TRUE(fought || d.stopsShort) << d.what << ": the run's first fight did not start";
-        h_->Advance(3.0);
+        h_->Advance(d.fightSeconds);
     }
     // The follower's training at difficulty 1 into its first fight, a few seconds of it.
     void PlayTraining(const Damage& d) {
@@ -355,7 +366,7 @@ protected:
         const bool fought = h_->Click("Canvas/Panel_ShiLian/Image_content/Canvas_middle/comButton_doFire") &&
                             h_->RunUntil([&] { return h_->SceneName() == "Fire"; }, 3.0);
         EXPECT_TRUE(fought || d.stopsShort) << d.what << ": the training's first fight did not start";
-        h_->Advance(3.0);
+        h_->Advance(d.fightSeconds);
     }
 
     fs::path data_ = e2e::FreshDir("hostile-slot");
