@@ -1,6 +1,7 @@
 // Stamina, HP (the single entry for every heal and hit), damage statistics, small displays and
 // the shared lookups of a combatant.
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <stdexcept>
 
@@ -250,7 +251,7 @@ bool one_fire_prefab::ApplyNewXue(int v, const std::string& shangHaiType, const 
     }
     currFireModel->FXue_curr = static_cast<int>(n);
     // The stores add up what a whole fight takes; they stop at the int maximum.
-    const int lost = v < 0 ? fire::Neg(v) : v;
+    const int lost = std::abs(v);
     auto store = [lost](int& total) { total = rules::AddInt(total, lost); };
     if (hasXiangWeiZhuangHuan && v < 0 && !shangHaiType.empty()) store((*dic_XiangWeiZhuanHuan)[shangHaiType]);
     if (v < 0) {

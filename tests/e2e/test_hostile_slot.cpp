@@ -138,8 +138,9 @@ std::string Gear(const std::string& value) {
     return list;
 }
 
-// Fused parts of every kind that gives the player's figure a number, their passives, second
-// passives and active skills with every number at `value`.
+// Fused parts of every kind that gives the player's figure a number, their passives, active
+// skills and (on the stomach and the feet, which give the figure nothing else) second passives
+// with every number at `value`.
 std::string Passive(const char* type, const char* base, const std::string& value) {
     return std::string("{\"SType\":\"") + type + "\",\"SkillName\":\"x\",\"SkillName_base\":\"" + base + "\",\"SValue\":" + value +
            ".0,\"SValueType\":\"值\",\"SFuHeEWai\":" + value + "}";
@@ -149,6 +150,7 @@ std::string Parts(const std::string& value, const std::string& health) {
     std::string list;
     for (const char* type : {"爪", "牙", "皮", "眼睛", "肌腱", "心脏", "翅膀", "胃", "脚", "腺体"}) {
         const std::string v = std::string(type) == "肌腱" ? health : value;
+        const bool second = std::string(type) == "胃" || std::string(type) == "脚";
         const std::string passives = Passive("加成", "初始拥有&点气力", value) + "," + Passive("加成", "初始拥有&点气力", value) + "," +
                                      Passive("加成", "野性之力光环", value) + "," + Passive("战斗", "血量低于&暴击几率提高20", value) +
                                      "," + Passive("战斗", "攻击有&概率使目标昏迷", value) + "," +
@@ -156,7 +158,8 @@ std::string Parts(const std::string& value, const std::string& health) {
         list += std::string(list.empty() ? "" : ",") + "{\"Id\":\"part-" + type + "\",\"BType\":\"" + type + "\",\"BName\":\"野猪" +
                 type + "\",\"BChiCun\":\"巨\",\"BPinZhi\":" + value + ",\"BLevel\":" + value + ",\"BFuHe\":" + value +
                 ",\"BVal\":" + v + ".0,\"BPaiYiValue\":0,\"BQiangHuaValue\":0,\"BIsKaiQiSkill\":true,\"BRongHeCount\":0,\"BDesc\":\"\"" +
-                ",\"BSkill_BeiDongList\":[" + passives + "],\"BIsDiErBeiDong\":true,\"BSkill_BeiDong2\":{\"SType\":\"加成\"," +
+                ",\"BSkill_BeiDongList\":[" + passives + "],\"BIsDiErBeiDong\":" + (second ? "true" : "false") +
+                ",\"BSkill_BeiDong2\":{\"SType\":\"加成\"," +
                 "\"SkillName\":\"随从闪避强化\",\"SkillName_base\":\"\",\"SValue\":" + value + ".0,\"SValueType\":\"百分比\",\"SFuHeEWai\":" +
                 value + "}}";
     }
