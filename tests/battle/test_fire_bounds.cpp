@@ -158,13 +158,17 @@ TEST_F(FireBoundsTest, DamageBeyondTheIntRangeIsTakenWithoutOverflow) {
     auto& p = Add(Mon("中", kCombatMax), "我");
     for (int i = 0; i < 5; ++i) p.DoAddOneState(State("中毒", "失血", kBeyond, 30), &poisoner);
     EXPECT_EQ(p.currFireModel->FXue_curr, 0);
-    // The int minimum as one hit, through a shield a damaged state made negative.
+    // The int minimum as one hit: through a shield a damaged state made negative, and to one
+    // that halves a heavy hit.
     auto& g = Add(Mon("盾", kCombatMax), "我");
-    g.hasJinJiBiXian = true;
     g.DoAddOneState(State("冰盾", "冰盾", -static_cast<float>(kCombatMax), 30), nullptr);
     g.DoAddXue(INT_MIN, "", 2, false, "物理", "");
     EXPECT_EQ(g.currFireModel->FXue_curr, 0);
     EXPECT_EQ(g.GetStateByStateType("冰盾"), nullptr);
+    auto& h = Add(Mon("避", kCombatMax), "我");
+    h.hasJinJiBiXian = true;
+    h.DoAddXue(INT_MIN, "", 2, false, "物理", "");
+    EXPECT_EQ(h.currFireModel->FXue_curr, 0);
 }
 
 }  // namespace

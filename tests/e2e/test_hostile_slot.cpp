@@ -139,8 +139,8 @@ std::string Gear(const std::string& value) {
 }
 
 // Fused parts of every kind that gives the player's figure a number, their passives, active
-// skills and (on the stomach and the feet, which give the figure nothing else) second passives
-// with every number at `value`.
+// skills and (on the stomach, the feet and the wings, which give the figure nothing else) second
+// passives with every number at `value`.
 std::string Passive(const char* type, const char* base, const std::string& value) {
     return std::string("{\"SType\":\"") + type + "\",\"SkillName\":\"x\",\"SkillName_base\":\"" + base + "\",\"SValue\":" + value +
            ".0,\"SValueType\":\"值\",\"SFuHeEWai\":" + value + "}";
@@ -150,7 +150,7 @@ std::string Parts(const std::string& value, const std::string& health) {
     std::string list;
     for (const char* type : {"爪", "牙", "皮", "眼睛", "肌腱", "心脏", "翅膀", "胃", "脚", "腺体"}) {
         const std::string v = std::string(type) == "肌腱" ? health : value;
-        const bool second = std::string(type) == "胃" || std::string(type) == "脚";
+        const bool second = std::string(type) == "胃" || std::string(type) == "脚" || std::string(type) == "翅膀";
         const std::string passives = Passive("加成", "初始拥有&点气力", value) + "," + Passive("加成", "初始拥有&点气力", value) + "," +
                                      Passive("加成", "野性之力光环", value) + "," + Passive("战斗", "血量低于&暴击几率提高20", value) +
                                      "," + Passive("战斗", "攻击有&概率使目标昏迷", value) + "," +
@@ -289,8 +289,10 @@ const Damage kDamages[] = {
     AtTheExtremes("player raised past the int range at level one", "currUserObj",
                   Then({Replace("\"ULevel\":60", "\"ULevel\":1"),
                         Replace("\"UTiShengList\":null", "\"UTiShengList\":" + Raises("2147483647"))})),
-    AtTheExtremes("fused parts at the top of every bound", "currBuJianList", Prepend(Parts("999999999", "999999999")),
-                  {{"currGoodsList", Prepend(FusedEntries())}, {"currQiHunList", Holding(Spirit())}, {"currUserGuaiWuList", kDeployed}}),
+    AtTheExtremes("fused parts at the top of every bound, with the bonuses", "currBuJianList",
+                  Prepend(Parts("999999999", "999999999")),
+                  {{"currGoodsList", Prepend(FusedEntries())}, {"currQiHunList", Holding(Spirit())}, {"currUserGuaiWuList", kDeployed},
+                   {"currUserObj", Replace("\"UTiShengList\":null", "\"UTiShengList\":" + Raises("2147483647"))}}),
     AtTheExtremes("fused parts at the bottom of every bound", "currBuJianList", Prepend(Parts("-999999999", "999999999")),
                   {{"currGoodsList", Prepend(FusedEntries())}, {"currQiHunList", Holding(Spirit())}, {"currUserGuaiWuList", kDeployed}}),
     AtTheExtremes("fused parts at the bottom of every bound, health too", "currBuJianList",
