@@ -1,13 +1,16 @@
 // The bound of a fighter's numbers while it fights. No fighter that play builds comes near it:
-// a played fighter's health stays below 10^7 (a marshal of the deepest stage in a hive), its
-// attacks, defences and chances below 10^5, its skill and state values below 10^4, its level
-// at 70. A slot file may still bring any number within the reader's bounds, and the sums of a
+// the strongest foe of the stages has 364160 health, and no foe's attribute, skill value,
+// passive value or state value passes 11000; a training strengthens a foe 1.8 times, the
+// binding force of a dungeon a follower three times, a fight's growth an attack some seven
+// times. A slot file may still bring any number within the reader's bounds, and the sums of a
 // fighter's bonuses, gear and parts pass even those, so a fighter is held to the bound as it
-// enters a fight, and everything the fight adds to it stays within it too.
+// enters a fight, and what the fight adds to it stays within the bound too.
 //
-// Within the bound the fight's sums need no care: an attack with its auras stays below
-// 5 * kCombatMax, a skill value with it below 6 * kCombatMax, the difference of two such below
-// 10^9 (all inside int). Products and chains of factors are worked out wide and saturated.
+// Within the bound the fight's sums need no care: an attack or resistance with its auras (each
+// a held passive value, doubled at most) stays below 5 * kCombatMax, a skill value with it
+// below 6 * kCombatMax, the difference of two such below 10^9 (all inside int). Products (a
+// reflect or hit-back share times a damage, a level gap times a value), chains of factors and
+// the stores that add up a whole fight are worked out wide and saturated at the int range.
 #pragma once
 
 #include "core/records/FireModel.h"

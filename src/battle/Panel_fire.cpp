@@ -15,7 +15,6 @@
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
 #include "core/ui/comScrollText.h"
-#include "rules/GuaiWuDetail.h"
 #include "engine/Node.h"
 
 namespace {
@@ -88,17 +87,13 @@ void Panel_fire::CheckAndAddGuangHuan(int type, const std::string& name, int val
 int Panel_fire::GetShuXingByType(const std::string& type, const Ref<FireModel>& m) const {
     if (!m || !m->FGuaiWuObj) return 0;
     const IntDict& a = m->FType.str() == fire::kDi ? dic_GuangHuan_di : dic_GuangHuan_wo;
-    const long long k = hasGuanHuanQiangHua ? 2 : 1;
+    const int k = hasGuanHuanQiangHua ? 2 : 1;
     const GuaiWu& v = *m->FGuaiWuObj;
-    // Worked out wide: auras come from passive values, which only a fight's entry holds.
-    const long long element = v.GSort.str() == "元素" ? AuraOf(a, "元素统领光环") * k : 0;
+    const int element = v.GSort.str() == "元素" ? AuraOf(a, "元素统领光环") * k : 0;
     const char* leaderName = LeaderAuraOf(v.GSort);
-    const long long leader = leaderName ? AuraOf(a, leaderName) * k : 0;
-    const auto plus = [&](int field, const char* aura, long long extra) {
-        return rules::ClampToInt(field + AuraOf(a, aura) * k + extra);
-    };
-    if (type == "物伤") return plus(v.GGong_wuli, "野性之力光环", leader);
-    if (type == "物抗") return plus(v.GFang_wuli, "野性守护光环", leader);
+    const int leader = leaderName ? AuraOf(a, leaderName) * k : 0;
+    if (type == "物伤") return v.GGong_wuli + AuraOf(a, "野性之力光环") * k + leader;
+    if (type == "物抗") return v.GFang_wuli + AuraOf(a, "野性守护光环") * k + leader;
     struct Row {
         const char* type;
         int GuaiWu::*field;
@@ -112,14 +107,15 @@ int Panel_fire::GetShuXingByType(const std::string& type, const Ref<FireModel>& 
         {"冰抗", &GuaiWu::GFang_bing, "冰霜守护光环"},    {"奥抗", &GuaiWu::GFang_ao, "奥术守护光环"},
     };
     for (const Row& r : kElemental) {
-        if (type == r.type) return plus(v.*r.field, r.aura, element);
+        if (type == r.type) return v.*r.field + AuraOf(a, r.aura) * k + element;
     }
     const Ref<GuaiWu>& g = m->FGuaiWuObj;
-    if (type == "击回") return std::min(plus(v.GJiHui, "吸血光环", 0), GuaiWuManager::GetMaxShuXingByGObj(g, 6, false, false));
+    if (type == "击回") return std::min(v.GJiHui + AuraOf(a, "吸血光环") * k, GuaiWuManager::GetMaxShuXingByGObj(g, 6, false, false));
     if (type == "反伤")
-        return std::min(plus(v.GFanShang, "复仇光环", 0), GuaiWuManager::GetMaxShuXingByGObj(g, 7, false, false));
+        return std::min(v.GFanShang + AuraOf(a, "复仇光环") * k, GuaiWuManager::GetMaxShuXingByGObj(g, 7, false, false));
     if (type == "暴击")
-        return std::min(plus(v.GBaoJi, "凶暴光环", 0), GuaiWuManager::GetMaxShuXingByGObj(g, 0, false, hasRuoDianZhangWo));
+        return std::min(v.GBaoJi + AuraOf(a, "凶暴光环") * k,
+                        GuaiWuManager::GetMaxShuXingByGObj(g, 0, false, hasRuoDianZhangWo));
     return 0;
 }
 

@@ -210,7 +210,7 @@ bool one_fire_prefab::EnemyHit(const Ref<FireModel>& target, one_fire_prefab& tf
     if (hasZhuiLie) {
         const int n = tf.count_zhuilie;
         if (n >= 1) {
-            fin = H((static_cast<float>(static_cast<long long>(n) * 10) / 100.0f + 1.0f) * static_cast<float>(fin));
+            fin = H((static_cast<float>(n * 10) / 100.0f + 1.0f) * static_cast<float>(fin));
             DoAddXue(H(static_cast<float>(n) * 0.05f * static_cast<float>(fin)), "追猎", 0, false, "", "");
         }
         tf.AddOneZhuiLie();
@@ -322,7 +322,7 @@ void one_fire_prefab::MainTargetExtras(const Ref<FireModel>& target, one_fire_pr
         const int a = class_fire->GetShuXingByType("自然抗", currFireModel);
         const int b = class_fire->GetShuXingByType("自然伤", target);
         if (b > a) {
-            const int x = Hd(static_cast<double>(static_cast<long long>(b) - a) * 0.5);
+            const int x = Hd((b - a) * 0.5);
             DoAddXue(-x, "反伤", 1, false, "自然", tf.ShiLianIdOf());
             if (target->FType.str() == fire::kWo) tf.AddShangHaiTongJi("闪电之盾", x);
         }

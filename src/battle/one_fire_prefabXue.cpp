@@ -128,7 +128,7 @@ void one_fire_prefab::DoAddQiLi(int addVal) {
         int change = addVal;
         if (currFireModel->FXue_curr <= currFireModel->FXueLiangDiYuValue_QiLiAdd)
             change = MyTool::RoundToInt(static_cast<double>(addVal) * 1.2);
-        currFireModel->FQiLi_curr = static_cast<int>(std::clamp<long long>(static_cast<long long>(currFireModel->FQiLi_curr) + change, 0, 100));
+        currFireModel->FQiLi_curr = std::clamp(currFireModel->FQiLi_curr + change, 0, 100);
         LoadQiLiShow();
     } catch (const std::exception& e) {
         eng::Log::Error(std::string("添加气力时产生了错误：") + e.what());
@@ -149,7 +149,7 @@ bool one_fire_prefab::DamageSteps(int addVal, int& v, int size, bool silent, con
         DoAddXue(MyTool::RoundToInt(static_cast<float>(m.GXue_max) * 0.1f), "圣光庇护", 0, false, "神圣", "");
     if (currFireModel->FType.str() == fire::kWo) v = MyTool::RoundToInt(val_jiafengqiusheng * static_cast<float>(v));
     if (hasDianCiDuiChong && shangHaiMoNengRongQi > 0) {
-        if (static_cast<long long>(shangHaiMoNengRongQi) + v >= 0) {
+        if (shangHaiMoNengRongQi + v >= 0) {
             shangHaiMoNengRongQi += v;
             ShowNotice("对冲", size, silent);
             return false;
