@@ -195,7 +195,7 @@ Damage AtTheExtremes(const char* what, const char* file, Edit edit, std::vector<
     also.push_back({"currTanSuoList", [](const std::string& text) {
                         return std::regex_replace(text, std::regex("\"QGuanQiaName\":\"随机\""), "\"QGuanQiaName\":\"黑翼之巢\"");
                     }});
-    return {what, file, std::move(edit), Expect::Plays, stopsShort, std::move(also), 10.0};
+    return {what, file, std::move(edit), Expect::Plays, stopsShort, std::move(also), 6.0};
 }
 
 const Damage kDamages[] = {
