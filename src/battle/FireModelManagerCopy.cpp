@@ -44,7 +44,8 @@ void FireModelManager::GetFireModelByBuff(const Ref<FireModel>& currFireModel) {
         for (const BuffRow& row : kBuffs) {
             if (buff->BName.str() != row.name) continue;
             m.*row.field = rules::AddInt(m.*row.field, buff->BValue);
-            if (row.field == &GuaiWu::GXue_max) currFireModel->FXue_curr = rules::AddInt(currFireModel->FXue_curr, buff->BValue);
+            if (row.field == &GuaiWu::GXue_max)
+                currFireModel->FXue_curr = rules::AddInt(currFireModel->FXue_curr, buff->BValue);
             break;
         }
     }

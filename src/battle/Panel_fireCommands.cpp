@@ -100,7 +100,9 @@ void Panel_fire::DoLingXiaStep(float dt) {
 int Panel_fire::GetCheTuiXiaoHao(int taoTuoLevel) {
     return static_cast<int>(std::clamp<long long>(40 - 4LL * taoTuoLevel, 0, INT_MAX));
 }
-int Panel_fire::GetChengGongLv(int taoTuoLevel) { return static_cast<int>(std::clamp<long long>(10LL * taoTuoLevel, 0, 100)); }
+int Panel_fire::GetChengGongLv(int taoTuoLevel) {
+    return static_cast<int>(std::clamp<long long>(10LL * taoTuoLevel, 0, 100));
+}
 
 bool Panel_fire::IsFightOver() const { return isJieSuan || isCheTui; }
 
