@@ -10,6 +10,7 @@
 #include "content/GuaiWuManager.h"
 #include "core/MyTool.h"
 #include "engine/Log.h"
+#include "rules/GuaiWuDetail.h"
 
 namespace {
 
@@ -75,7 +76,7 @@ void ApplyFollowerBoosts(GuaiWu& m, const BeiDongList& list) {
         if (!(sum > 0.0f)) continue;
         for (int GuaiWu::*f : row.fields) {
             if (row.how == Boost::Factor) m.*f = Scaled(m.*f, sum);
-            else m.*f += MyTool::RoundToInt(sum);
+            else m.*f = rules::AddInt(m.*f, MyTool::RoundToInt(sum));
         }
     }
 }
@@ -183,7 +184,7 @@ Ref<FireModel> FireModelManager::GetFireModelByGuaiWuObj(const Ref<GuaiWu>& gObj
     for (const auto& p : *work->GSkillList_BeiDong) {
         if (!p) continue;
         if (p->SkillName_base.str() == "初始拥有&点气力") {
-            fm->FQiLi_curr += MyTool::RoundToInt(p->SValue);
+            fm->FQiLi_curr = rules::AddInt(fm->FQiLi_curr, MyTool::RoundToInt(p->SValue));
         } else if (p->SType.str() == "战斗") {
             ApplyBattlePassive(*fm, *p);
         }

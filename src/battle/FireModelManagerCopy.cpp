@@ -7,6 +7,7 @@
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
 #include "engine/Guid.h"
+#include "rules/GuaiWuDetail.h"
 
 namespace {
 
@@ -42,8 +43,9 @@ void FireModelManager::GetFireModelByBuff(const Ref<FireModel>& currFireModel) {
         if (!buff || buff->BValue == 0) continue;
         for (const BuffRow& row : kBuffs) {
             if (buff->BName.str() != row.name) continue;
-            m.*row.field += buff->BValue;
-            if (row.field == &GuaiWu::GXue_max) currFireModel->FXue_curr += buff->BValue;
+            m.*row.field = rules::AddInt(m.*row.field, buff->BValue);
+            if (row.field == &GuaiWu::GXue_max)
+                currFireModel->FXue_curr = rules::AddInt(currFireModel->FXue_curr, buff->BValue);
             break;
         }
     }

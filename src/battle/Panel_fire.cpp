@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "battle/FireBounds.h"
 #include "battle/FireSides.h"
 #include "battle/FireTemplates.h"
 #include "battle/content_ShowGuaiWuMsg.h"
@@ -121,6 +122,7 @@ int Panel_fire::GetShuXingByType(const std::string& type, const Ref<FireModel>& 
 one_fire_prefab& Panel_fire::AddOneFireModel(const Ref<FireModel>& currFireM) {
     if (!currFireM) throw std::invalid_argument("AddOneFireModel: no combatant");
     if (dic_FireModelClass.count(currFireM->Id.str())) throw std::logic_error("combatant already on the field: " + currFireM->Id.str());
+    fire::HoldToCombatBounds(*currFireM);
     const bool wo = currFireM->FType.str() == fire::kWo;
     (wo ? list_FireModel_wo : list_FireModel_di)->push_back(currFireM);
     eng::Node* container = wo ? tran_FireModelContent_left : tran_FireModelContent_right;

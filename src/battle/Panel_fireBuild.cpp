@@ -19,6 +19,7 @@
 #include "engine/Button.h"
 #include "engine/Text.h"
 #include "engine/ui/Slider.h"
+#include "rules/GuaiWuDetail.h"
 
 namespace {
 
@@ -257,7 +258,7 @@ void Panel_fire::ChuLiYeShouZhiYouJiaCheng(const Ref<FireModel>& f) {
     if (!run || !run->CurrFireModelObj || !run->CurrFireModelObj->FGuaiWuObj) return;
     const GuaiWu& p = *run->CurrFireModelObj->FGuaiWuObj;
     GuaiWu& v = *f->FGuaiWuObj;
-    for (int GuaiWu::*field : kYeShouFields) v.*field += Scaled(0.2f, p.*field);
+    for (int GuaiWu::*field : kYeShouFields) v.*field = rules::AddInt(v.*field, Scaled(0.2f, p.*field));
     v.GXue_add = GuaiWuManager::GetXue_addByMaxXue(v.GXue_max);
     f->FXue_curr = v.GXue_max;
 }

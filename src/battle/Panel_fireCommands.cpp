@@ -1,6 +1,7 @@
 // The three battle commands paid with the player's energy: the 灵匣 heal, battle scrolls and
 // the emergency retreat, and the energy bar they share.
 #include <algorithm>
+#include <climits>
 
 #include "battle/Panel_fire.h"
 #include "battle/one_fire_prefab.h"
@@ -94,9 +95,14 @@ void Panel_fire::DoLingXiaStep(float dt) {
     LoadNengLiangMessage();
 }
 
-// From escape level 11 on the bare formula would pay the player for retreating.
-int Panel_fire::GetCheTuiXiaoHao(int taoTuoLevel) { return std::max(0, 40 - 4 * taoTuoLevel); }
-int Panel_fire::GetChengGongLv(int taoTuoLevel) { return std::clamp(10 * taoTuoLevel, 0, 100); }
+// From escape level 11 on the bare formula would pay the player for retreating. The level sums
+// the wings' values, which a slot file may set to any size: both are worked out wide.
+int Panel_fire::GetCheTuiXiaoHao(int taoTuoLevel) {
+    return static_cast<int>(std::clamp<long long>(40 - 4LL * taoTuoLevel, 0, INT_MAX));
+}
+int Panel_fire::GetChengGongLv(int taoTuoLevel) {
+    return static_cast<int>(std::clamp<long long>(10LL * taoTuoLevel, 0, 100));
+}
 
 bool Panel_fire::IsFightOver() const { return isJieSuan || isCheTui; }
 

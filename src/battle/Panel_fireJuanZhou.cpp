@@ -2,6 +2,7 @@
 // of each kind of scroll.
 #include <algorithm>
 
+#include "battle/FireBounds.h"
 #include "battle/Panel_fire.h"
 #include "battle/one_fire_prefab.h"
 #include "core/MyTool.h"
@@ -65,7 +66,7 @@ void Panel_fire::UseJuanZhou(const Ref<Goods>& s) {
         const int add = MyTool::RoundToInt(150.0f * c);
         for (const auto& f : *friends) {
             if (!f->FGuaiWuObj) continue;
-            for (int GuaiWu::*field : fields) f->FGuaiWuObj.get()->*field += add;
+            for (int GuaiWu::*field : fields) fire::Raise(f->FGuaiWuObj.get()->*field, add);
         }
     };
     if (kind == "战斗卷轴-雷霆") {

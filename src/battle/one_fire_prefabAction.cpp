@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Text.h"
+#include "rules/GuaiWuDetail.h"
 
 namespace {
 
@@ -285,7 +286,10 @@ bool one_fire_prefab::ChuLiGongJi(bool isErCiGongJi) {
             AddDongHua_OneSkillShow(currShowMessage_temp.empty() ? skill->SName.str() : skill->SName + "-" + currShowMessage_temp, 1);
             if (currFireModel->FType.str() == fire::kWo && class_fire->hasDuSuCunDian && skill->SName.str() == "喷吐胃液") {
                 const auto& run = CunDangManager::currTanSuoModel_temp;
-                if (run && run->CurrFireModelObj && run->CurrFireModelObj->FGuaiWuObj) run->CurrFireModelObj->FGuaiWuObj->GGong_ziran += 20;
+                if (run && run->CurrFireModelObj && run->CurrFireModelObj->FGuaiWuObj) {
+                    int& ziran = run->CurrFireModelObj->FGuaiWuObj->GGong_ziran;
+                    ziran = rules::AddInt(ziran, 20);
+                }
             }
             if (skill->SName.str() == "自爆" || skill->SName.str() == "毒爆") DoAddXue(-999999, "", 2, false, skill->SType, "");
             skill->SCDTime_curr = skill->SCD;

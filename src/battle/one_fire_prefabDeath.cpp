@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "battle/FireBounds.h"
 #include "battle/FireSides.h"
 #include "battle/Panel_fire.h"
 #include "battle/one_fire_prefab.h"
@@ -174,7 +175,7 @@ void one_fire_prefab::SiWangWo() {
             for (int GuaiWu::*f : {&GuaiWu::GGong_wuli, &GuaiWu::GGong_ziran, &GuaiWu::GGong_an, &GuaiWu::GGong_huo,
                                    &GuaiWu::GGong_bing, &GuaiWu::GGong_ao, &GuaiWu::GFang_wuli, &GuaiWu::GFang_ziran,
                                    &GuaiWu::GFang_an, &GuaiWu::GFang_huo, &GuaiWu::GFang_bing, &GuaiWu::GFang_ao})
-                h.*f += 20;
+                fire::Raise(h.*f, 20);
             break;
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "battle/FireBounds.h"
 #include "battle/FireModelManager.h"
 #include "battle/FireSides.h"
 #include "battle/Panel_fire.h"
@@ -12,6 +13,7 @@
 #include "core/CunDangManager.h"
 #include "core/MyTool.h"
 #include "engine/Log.h"
+#include "rules/GuaiWuDetail.h"
 #include "rules/SkillManager.h"
 
 namespace {
@@ -21,6 +23,8 @@ using MyTool = ::MyTool;
 int H(float x) { return MyTool::RoundToInt(x); }
 int Hd(double x) { return MyTool::RoundToInt(x); }
 int Roll(int a, int b) { return MyTool::RollDianOne(a, b); }
+// v plus a share of it: the value of a skill grows in steps that each may saturate.
+int Plus(int v, int share) { return rules::AddInt(v, share); }
 
 const char* AttackAttr(const std::string& school) {
     if (school == "物理") return "物伤";
@@ -74,15 +78,17 @@ int one_fire_prefab::SkillValue(const Ref<FireModel>& target, const Skill::Skill
         if (v >= 1) {
             if (const char* attr = AttackAttr(s.SShangHai_type)) v += class_fire->GetShuXingByType(attr, currFireModel);
             else if (s.SShangHai_type.str() == "神圣") v += a.GGong_shensheng;
+            // Within the bounds of a fight v and the level gap are sums of a few held numbers;
+            // their product is not.
             const int d = a.GLevel - t.GLevel;
             const float k = hasJiangWeiDaJi && d > 0 ? static_cast<float>(d) * 0.01f + 0.05f : 0.05f;
-            v += H(k * static_cast<float>(d * v));
+            v = Plus(v, H(k * static_cast<float>(static_cast<long long>(d) * v)));
             const int sizeGap = GetTiXingLevelByTiXing(a.GTiXing) - GetTiXingLevelByTiXing(t.GTiXing);
-            if (hasQiLing && sizeGap > 0) v += H(static_cast<float>(sizeGap) * 0.1f * static_cast<float>(v));
+            if (hasQiLing && sizeGap > 0) v = Plus(v, H(static_cast<float>(sizeGap) * 0.1f * static_cast<float>(v)));
             if (hasTongKuZhiLi) {
                 int n = 0;
                 for (const auto& st : *currFireModel->StateList) n += st && st->StateType.str() == "失血" ? 1 : 0;
-                v += H(static_cast<float>(n) * 0.1f * static_cast<float>(v));
+                v = Plus(v, H(static_cast<float>(n) * 0.1f * static_cast<float>(v)));
             }
             if (target->FType.str() == fire::kDi) v = SlayerValue(target, v);
             if (currFireModel->FXueLiangDiYuValue_ShangHaiZengJia >= currFireModel->FXue_curr) v = Hd(v * 1.1);
@@ -133,7 +139,7 @@ int one_fire_prefab::SlayerValue(const Ref<FireModel>& target, int v) {
         const bool match = r.sort ? sort == r.sort : GuaiWuManager::CheckIsRenXingShengWu(target->FGuaiWuObj);
         if (!match) continue;
         const int x = H(static_cast<float>(v) * 0.3f);
-        v += x <= 20 ? 20 : x;
+        v = Plus(v, x <= 20 ? 20 : x);
     }
     return v;
 }
@@ -296,14 +302,15 @@ void one_fire_prefab::Reflect(const Ref<FireModel>& target, one_fire_prefab& tf,
     if (t.GName.str() == "提里奥·弗丁") {
         for (const auto& fm : *class_fire->GetSideList(target->FType)) {
             if (!IsLiving(fm) || fm->FGuaiWuObj->GName.str() != "泰兰·弗丁") continue;
-            fm->FGuaiWuObj->GGong_wuli += fm->FGuaiWuObj->GGong_wuli <= 2999 ? 500 : 100;
+            fire::Raise(fm->FGuaiWuObj->GGong_wuli, fm->FGuaiWuObj->GGong_wuli <= 2999 ? 500 : 100);
             break;
         }
     }
     const int r = class_fire->GetShuXingByType("反伤", target);
     if (r < 1 || s.SHuLuoFanShang) return;
     const float d = hasFuChouZhiHuo ? 200.0f : 400.0f;
-    const int x = H(static_cast<float>(r * fin) / d);
+    // The reflect share is held by its cap, the damage is not: the product is worked out wide.
+    const int x = H(static_cast<float>(static_cast<long long>(r) * fin) / d);
     DoAddXue(-x, "反伤", 1, false, s.SShangHai_type, tf.ShiLianIdOf());
     if (target->FType.str() == fire::kWo) tf.AddShangHaiTongJi("反伤", x);
 }
@@ -323,7 +330,7 @@ void one_fire_prefab::MainTargetExtras(const Ref<FireModel>& target, one_fire_pr
     if (t.GSort.str() != "机械" && t.GSort.str() != "元素" && !tf.hasMianYiJiHui) {
         const int h = class_fire->GetShuXingByType("击回", currFireModel);
         if (h >= 1) {
-            int x = Hd(static_cast<double>(h * pre) / 100.0);
+            int x = Hd(static_cast<double>(static_cast<long long>(h) * pre) / 100.0);
             if (HasLiveStateType(*currFireModel, "抗拒")) x = Hd(x * 0.5);
             DoAddXue(std::min(x, 1000), "击回", 1, false, s.SShangHai_type, "");
         }
@@ -337,7 +344,8 @@ void one_fire_prefab::OnHitPassives(const Ref<FireModel>& target, one_fire_prefa
     if (!a.GSkillList_BeiDong) return;
     GuaiWu& t = *target->FGuaiWuObj;
     const GuaiWu& old = target->FGuaiWuObj_old ? *target->FGuaiWuObj_old : t;
-    auto lower = [](int& field, int y) { field = field < y ? 0 : field - y; };
+    // A damaged passive may take off a negative amount; what it adds stays within a fight's bound.
+    auto lower = [](int& field, int y) { field = field < y ? 0 : fire::Held(static_cast<long long>(field) - y); };
     const std::vector<Ref<Skill::Skill_BeiDong>> passives = *a.GSkillList_BeiDong;
     for (const auto& p : passives) {
         if (!p) continue;
@@ -391,7 +399,7 @@ void one_fire_prefab::YuRenCall() {
     if (!fm) return;
     const auto& run = CunDangManager::currTanSuoModel_temp;
     if (class_fire->hasWangZheChuanCheng && run && run->CurrWangZheChuanCheng >= 1)
-        fm->FGuaiWuObj->GGong_wuli += run->CurrWangZheChuanCheng;
+        fire::Raise(fm->FGuaiWuObj->GGong_wuli, run->CurrWangZheChuanCheng);
     fm->Id_from = currFireModel->Id;
     class_fire->AddOneFireModel(fm);
 }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <vector>
 
+#include "battle/FireBounds.h"
 #include "battle/FireModelManager.h"
 #include "battle/FireSides.h"
 #include "battle/Panel_fire.h"
@@ -70,7 +71,7 @@ void one_fire_prefab::ZhaoHuan(const Skill::Skill_ZhuDong& s) {
     int count = 0;
     const std::vector<std::string> entries = Split(s.SZhaoHuan_str, ',');
     for (int pass = 0; pass < kMaxZhaoHuanPasses; ++pass) {
-        int sum = 0;
+        long long sum = 0;
         for (const std::string& entry : entries) {
             const std::vector<std::string> parts = Split(entry, '_');
             int weight = 0;
@@ -109,7 +110,7 @@ void one_fire_prefab::ZhaoHuanOne(const std::string& key, const std::string& nam
                                                                       currFireModel->FType, passives, nullptr, 1.0f, nullptr);
         if (!fm) continue;
         if (wo && class_fire->hasWangZheChuanCheng && run && run->CurrWangZheChuanCheng >= 1)
-            fm->FGuaiWuObj->GGong_wuli += run->CurrWangZheChuanCheng;
+            fire::Raise(fm->FGuaiWuObj->GGong_wuli, run->CurrWangZheChuanCheng);
         fm->Id_from = currFireModel->Id;
         if (s.SName.str() == "召唤鱼人") AudioManager::PlayYinXiao(AudioManager::YinXiao::鱼人, false);
         class_fire->AddOneFireModel(fm);
@@ -128,8 +129,8 @@ bool one_fire_prefab::FuseOrJoin(const Ref<FireModel>& copy) {
     for (int GuaiWu::*f : {&GuaiWu::GGong_wuli, &GuaiWu::GGong_ziran, &GuaiWu::GGong_huo, &GuaiWu::GGong_bing, &GuaiWu::GGong_an,
                            &GuaiWu::GGong_ao, &GuaiWu::GFang_wuli, &GuaiWu::GFang_ziran, &GuaiWu::GFang_huo, &GuaiWu::GFang_bing,
                            &GuaiWu::GFang_an, &GuaiWu::GFang_ao, &GuaiWu::GXue_max})
-        m.*f += fifth(c.*f);
-    currFireModel->FXue_curr += fifth(c.GXue_max);
+        fire::Raise(m.*f, fifth(c.*f));
+    fire::Raise(currFireModel->FXue_curr, fifth(c.GXue_max));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 
+#include "battle/FireBounds.h"
 #include "battle/FireSides.h"
 #include "battle/Panel_fire.h"
 #include "battle/one_fire_prefab.h"
@@ -12,6 +13,7 @@
 #include "core/MyTool.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
+#include "rules/GuaiWuDetail.h"
 
 namespace {
 
@@ -80,7 +82,7 @@ void one_fire_prefab::ApplyStateEffect(const Skill::SkillState& st, bool adding)
     const int v = MyTool::RoundToInt(st.StateVal);
     for (const AttrRow& row : kAttrKinds) {
         if (type == row.type) {
-            m.*row.field += adding ? v : -v;
+            fire::Raise(m.*row.field, adding ? static_cast<long long>(v) : -static_cast<long long>(v));
             return;
         }
     }
@@ -88,7 +90,7 @@ void one_fire_prefab::ApplyStateEffect(const Skill::SkillState& st, bool adding)
         const float f = st.StateVal > 0.0f ? st.StateVal : (type == "虚弱" ? 0.8f : 1.2f);
         for (int GuaiWu::*field : {&GuaiWu::GGong_wuli, &GuaiWu::GFang_wuli}) {
             const float x = static_cast<float>(m.*field);
-            m.*field = MyTool::RoundToInt(adding ? x * f : x / f);
+            m.*field = fire::Held(MyTool::RoundToInt(adding ? x * f : x / f));
         }
         return;
     }
@@ -139,12 +141,12 @@ void one_fire_prefab::DoAddOneState(const Ref<Skill::SkillState>& currState, one
         }
         if (from && from->hasJiShengDuSu && name == "中毒") {
             if (same.size() >= 4) {
-                int total = SecondsTimesVal(st);
+                long long total = SecondsTimesVal(st);
                 for (auto it = same.rbegin(); it != same.rend(); ++it) {
                     total += SecondsTimesVal(**it);
                     XiaoChuOneState(*it);
                 }
-                DoAddXue(-total, "寄生毒素", 0, false, "", "");
+                DoAddXue(rules::ClampToInt(-total), "寄生毒素", 0, false, "", "");
                 return;
             }
         } else if (same.size() > 4) {
@@ -204,7 +206,7 @@ void one_fire_prefab::XiaoChuOneState(const Ref<Skill::SkillState>& currState) {
                 for (const auto& fm : side) {
                     if (!IsLiving(fm)) continue;
                     if (one_fire_prefab* o = class_fire->GetFireClassById(fm->Id.str()))
-                        o->DoAddXue(-v, "感染", 1, false, st.StateShangHaiType, "");
+                        o->DoAddXue(fire::Neg(v), "感染", 1, false, st.StateShangHaiType, "");
                 }
             }
         }
@@ -222,7 +224,7 @@ void one_fire_prefab::ChuLiOneState(const Ref<Skill::SkillState>& currState) {
     const Skill::SkillState& st = *currState;
     const int v = MyTool::RoundToInt(st.StateVal);
     if (st.StateType.str() == "失血") {
-        DoAddXue(-v, st.StateName, 1, false, st.StateShangHaiType, "");
+        DoAddXue(fire::Neg(v), st.StateName, 1, false, st.StateShangHaiType, "");
         if (currFireModel->FType.str() == fire::kDi) {
             if (one_fire_prefab* src = class_fire->GetFireClassById(st.FromFireModelId.str()))
                 src->AddShangHaiTongJi(st.StateName, v);

@@ -4,10 +4,12 @@
 #include <array>
 #include <vector>
 
+#include "battle/FireBounds.h"
 #include "battle/FireSides.h"
 #include "battle/Panel_fire.h"
 #include "battle/one_fire_prefab.h"
 #include "core/MyTool.h"
+#include "rules/GuaiWuDetail.h"
 #include "rules/SkillManager.h"
 
 void one_fire_prefab::TickFiveSeconds() {
@@ -32,8 +34,8 @@ void one_fire_prefab::TickFiveSeconds() {
     if (hasYeManShengZhang && countYeManShengZhang <= 19) {
         countYeManShengZhang += 1;
         GuaiWu& m = Monster();
-        m.GGong_wuli = GetYeManShengZhangValue(m.GGong_wuli);
-        m.GFang_wuli = GetYeManShengZhangValue(m.GFang_wuli);
+        m.GGong_wuli = fire::Held(GetYeManShengZhangValue(m.GGong_wuli));
+        m.GFang_wuli = fire::Held(GetYeManShengZhangValue(m.GFang_wuli));
     }
     if (hasYuRenWeiShi) YuRenWeiShi();
 }
@@ -138,7 +140,7 @@ void one_fire_prefab::TickTenSeconds() {
 void one_fire_prefab::MoNengBurst() {
     int b = MyTool::RoundToInt(static_cast<float>(shangHaiMoNengRongQi) * 0.5f);
     if (hasJiXieGuZhang) {
-        b += class_fire->jiXieGuZhangShangHai;
+        b = rules::AddInt(b, class_fire->jiXieGuZhangShangHai);
         class_fire->jiXieGuZhangShangHai = 0;
     }
     const int hit = std::min(b, 10000);

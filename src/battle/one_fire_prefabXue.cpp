@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "battle/FireBounds.h"
 #include "battle/FireMarkers.h"
 #include "battle/FireSides.h"
 #include "battle/Panel_fire.h"
@@ -19,6 +20,7 @@
 #include "engine/Text.h"
 #include "engine/ui/Slider.h"
 #include "progression/UserManager.h"
+#include "rules/GuaiWuDetail.h"
 #include "rules/SkillManager.h"
 
 namespace {
@@ -141,7 +143,7 @@ void one_fire_prefab::ShowNotice(const std::string& word, int size, bool silent)
 // The damage branch up to the shields; false when the call ends early (only the notice shows).
 bool one_fire_prefab::DamageSteps(int addVal, int& v, int size, bool silent, const std::string& shangHaiType) {
     GuaiWu& m = Monster();
-    if (hasJinJiBiXian && static_cast<float>(m.GXue_max) * 0.4f <= static_cast<float>(-addVal))
+    if (hasJinJiBiXian && static_cast<float>(m.GXue_max) * 0.4f <= static_cast<float>(-static_cast<long long>(addVal)))
         v = MyTool::RoundToInt(static_cast<double>(addVal) * 0.5);
     if (hasShengGuangBiHu)
         DoAddXue(MyTool::RoundToInt(static_cast<float>(m.GXue_max) * 0.1f), "圣光庇护", 0, false, "神圣", "");
@@ -180,12 +182,12 @@ bool one_fire_prefab::DamageSteps(int addVal, int& v, int size, bool silent, con
         const Ref<Skill::SkillState> st = GetStateByStateType(shield);
         if (!st) continue;
         const int s = MyTool::RoundToInt(st->StateVal);
-        if (s + v >= 1) {
+        if (static_cast<long long>(s) + v >= 1) {
             st->StateVal += static_cast<float>(v);
             ShowNotice("吸收", size, silent);
             return false;
         }
-        v += s;
+        v = rules::AddInt(v, s);
         XiaoChuOneState(st);
     }
     return true;
@@ -248,12 +250,14 @@ bool one_fire_prefab::ApplyNewXue(int v, const std::string& shangHaiType, const 
         return true;
     }
     currFireModel->FXue_curr = static_cast<int>(n);
+    // The stores add up what a whole fight takes; they stop at the int maximum.
     const int lost = std::abs(v);
-    if (hasXiangWeiZhuangHuan && v < 0 && !shangHaiType.empty()) (*dic_XiangWeiZhuanHuan)[shangHaiType] += lost;
+    auto store = [lost](int& total) { total = rules::AddInt(total, lost); };
+    if (hasXiangWeiZhuangHuan && v < 0 && !shangHaiType.empty()) store((*dic_XiangWeiZhuanHuan)[shangHaiType]);
     if (v < 0) {
         AudioManager::PlayYinXiao(AudioManager::YinXiao::扣血, false);
-        if (class_fire->hasJiXieGuZhang && MyTool::RollDianOne(1, 100) >= 50) class_fire->jiXieGuZhangShangHai += lost;
-        else if (hasMoNengRongQi) shangHaiMoNengRongQi += lost;
+        if (class_fire->hasJiXieGuZhang && MyTool::RollDianOne(1, 100) >= 50) store(class_fire->jiXieGuZhangShangHai);
+        else if (hasMoNengRongQi) store(shangHaiMoNengRongQi);
     }
     return false;
 }
@@ -312,7 +316,8 @@ void one_fire_prefab::AddShangHaiTongJi(const std::string& shangHaiType, int add
         for (const auto& e : *run->CurrShangHaiTongJiModelList) {
             if (!e || e->FId.str() != owner) continue;
             if (!e->CurrShangHaiTongJiDicList) e->CurrShangHaiTongJiDicList = NewDict<int>();
-            (*e->CurrShangHaiTongJiDicList)[shangHaiType] += addVal;
+            int& total = (*e->CurrShangHaiTongJiDicList)[shangHaiType];
+            total = rules::AddInt(total, addVal);
             return;
         }
         if (isSummon) {

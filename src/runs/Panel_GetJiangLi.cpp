@@ -16,6 +16,7 @@
 #include "engine/Text.h"
 #include "battle/FireModelManager.h"
 #include "battle/FireSides.h"
+#include "rules/GuaiWuDetail.h"
 #include "rules/SkillManager.h"
 #include "runs/LiLianJiangLiTable.h"
 #include "runs/Panel_ShiLian.h"
@@ -112,10 +113,10 @@ Ref<GuaiWu> Panel_GetJiangLi::RebuildGuaiWu(const GuaiWu& old, const FireModel::
                         if (s) s->SCD = std::max(s->SCD - static_cast<float>(amount), 3.0f);
             } else {
                 for (const auto& f : lilian::JiangLiShuXings())
-                    if (key == f.key) (*g).*f.field += amount;
+                    if (key == f.key) (*g).*f.field = rules::AddInt((*g).*f.field, amount);
             }
         }
-    g->GXue_add = GuaiWuManager::GetXue_addByMaxXue(g->GXue_max) + xueAdd;
+    g->GXue_add = rules::AddInt(GuaiWuManager::GetXue_addByMaxXue(g->GXue_max), xueAdd);
     return g;
 }
 

@@ -8,10 +8,10 @@
 
 #include "content/GuaiWuManager.h"
 #include "core/MyTool.h"
+#include "rules/GuaiWuDetail.h"
 #include "runs/TanSuoLaunch.h"
 
 namespace {
-
 
 enum class Who { Self, Ally, Both };
 
@@ -29,7 +29,11 @@ struct Ability {
 
 int J(int v, float rate, int min) { return TanSuoLaunch::GetJiaCheng_temp(v, rate, min); }
 
-void AddJ(int& field, float rate, int min) { field += J(field, rate, min); }
+// The figures an exploration starts with are sums a slot file may push to the int maximum;
+// every raise here stops there.
+void Add(int& field, int by) { field = rules::AddInt(field, by); }
+
+void AddJ(int& field, float rate, int min) { Add(field, J(field, rate, min)); }
 
 void Attacks(GuaiWu& g, float rate, int min, bool withWuLi) {
     if (withWuLi) AddJ(g.GGong_wuli, rate, min);
@@ -61,10 +65,10 @@ std::function<void(Target&)> All(std::function<void(GuaiWu&)> fn) {
 
 const std::map<std::string, Ability>& Abilities() {
     static const std::map<std::string, Ability> table = {
-        {"强悍生命", {Who::Self, All([](GuaiWu& g) { g.GXue_max *= 2; })}},
+        {"强悍生命", {Who::Self, All([](GuaiWu& g) { g.GXue_max = rules::MulInt(g.GXue_max, 2); })}},
         {"可靠盟友", {Who::Ally, All([](GuaiWu& g) { AddJ(g.GXue_max, 0.5f, 200); })}},
         {"恶魔领主", {Who::Ally, OfSort("恶魔", [](GuaiWu& g) {
-                          g.GXue_max += MyTool::RoundToInt(static_cast<float>(g.GXue_max) * 0.8f);
+                          Add(g.GXue_max, MyTool::RoundToInt(static_cast<float>(g.GXue_max) * 0.8f));
                       })}},
         {"力量掌控", {Who::Self, All([](GuaiWu& g) { AddJ(g.GGong_wuli, 0.2f, 20); })}},
         {"法术掌控", {Who::Self, All([](GuaiWu& g) { Attacks(g, 0.2f, 20, false); })}},
@@ -76,7 +80,7 @@ const std::map<std::string, Ability>& Abilities() {
                           Attacks(g, 0.2f, 10, true);
                           for (int* f : {&g.GFang_wuli, &g.GFang_an, &g.GFang_bing, &g.GFang_huo, &g.GFang_ziran})
                               AddJ(*f, 0.2f, 10);
-                          g.GGeDang += 10;
+                          Add(g.GGeDang, 10);
                       }}},
         {"防御大师", {Who::Self, All([](GuaiWu& g) { AddJ(g.GFang_wuli, 0.2f, 20); })}},
         {"铁甲盟友", {Who::Ally, All([](GuaiWu& g) { AddJ(g.GFang_wuli, 0.5f, 20); })}},
@@ -84,27 +88,27 @@ const std::map<std::string, Ability>& Abilities() {
         {"石肤军团", {Who::Ally, All([](GuaiWu& g) { Resists(g, 0.5f, 40); })}},
         {"防守反击", {Who::Self, All([](GuaiWu& g) { AddJ(g.GFanShang, 0.4f, 50); })}},
         {"扩大战果", {Who::Self, All([](GuaiWu& g) { AddJ(g.GBaoJiShangHai, 0.5f, 40); })}},
-        {"弱点掌握", {Who::Self, All([](GuaiWu& g) { g.GBaoJi += 20; })}},
-        {"死缠烂打", {Who::Self, All([](GuaiWu& g) { g.GZhuiJi += 20; })}},
-        {"追猎者", {Who::Self, All([](GuaiWu& g) { g.GZhuiJi += 20; })}},
+        {"弱点掌握", {Who::Self, All([](GuaiWu& g) { Add(g.GBaoJi, 20); })}},
+        {"死缠烂打", {Who::Self, All([](GuaiWu& g) { Add(g.GZhuiJi, 20); })}},
+        {"追猎者", {Who::Self, All([](GuaiWu& g) { Add(g.GZhuiJi, 20); })}},
         {"亡灵统领", {Who::Ally, OfSort("亡灵", [](GuaiWu& g) {
-                          g.GBaoJi += 20;
-                          g.GBaoJiShangHai += 50;
+                          Add(g.GBaoJi, 20);
+                          Add(g.GBaoJiShangHai, 50);
                       })}},
         {"嗜血狂魔", {Who::Self, All([](GuaiWu& g) { AddJ(g.GJiHui, 0.4f, 20); })}},
         {"野兽统领", {Who::Ally, OfSort("野兽", [](GuaiWu& g) { AddJ(g.GJiHui, 0.5f, 20); })}},
-        {"贪得无厌", {Who::Self, All([](GuaiWu& g) { g.GMuBiaoEWai += 50; })}},
-        {"兵来将档", {Who::Self, All([](GuaiWu& g) { g.GGeDang += 20; })}},
-        {"飘忽不定", {Who::Self, All([](GuaiWu& g) { g.GShanBi += 15; })}},
-        {"元素领主", {Who::Ally, OfSort("元素", [](GuaiWu& g) { g.GShanBi += 15; })}},
+        {"贪得无厌", {Who::Self, All([](GuaiWu& g) { Add(g.GMuBiaoEWai, 50); })}},
+        {"兵来将档", {Who::Self, All([](GuaiWu& g) { Add(g.GGeDang, 20); })}},
+        {"飘忽不定", {Who::Self, All([](GuaiWu& g) { Add(g.GShanBi, 15); })}},
+        {"元素领主", {Who::Ally, OfSort("元素", [](GuaiWu& g) { Add(g.GShanBi, 15); })}},
         {"同情弱者", {Who::Ally, All([](GuaiWu& g) {
                           const std::string& size = g.GTiXing.str();
-                          g.GShanBi += size == "小" ? 15 : size == "中" ? 10 : size == "大" ? 5 : 0;
+                          Add(g.GShanBi, size == "小" ? 15 : size == "中" ? 10 : size == "大" ? 5 : 0);
                       })}},
-        {"无尽体能", {Who::Both, [](Target& t) { t.g.GQiLi_add += t.isSelf ? 10 : 5; }}},
+        {"无尽体能", {Who::Both, [](Target& t) { Add(t.g.GQiLi_add, t.isSelf ? 10 : 5); }}},
         {"龙族统领", {Who::Ally, OfSort("龙类", [](GuaiWu& g) {
                           ShortenCooldowns(g);
-                          g.GQiLi_add += 4;
+                          Add(g.GQiLi_add, 4);
                       })}},
         {"暴风骤雨", {Who::Both, All([](GuaiWu& g) { ShortenCooldowns(g); })}},
     };

@@ -15,6 +15,7 @@
 #include "progression/QiHunManager.h"
 #include "progression/UserManager.h"
 #include "progression/WorkManager.h"
+#include "rules/GuaiWuDetail.h"
 #include "runs/MapManager.h"
 #include "runs/RunRecord.h"
 
@@ -46,8 +47,8 @@ Ref<FireModel> RongHeShouCombatant(const List<Str>& nengLi, const GuaiWu& player
     if (!beast) return nullptr;
     Ref<FireModel> fm = FireModelManager::GetFireModelByGuaiWuObj(beast, fire::kWo, player.GSkillList_BeiDong2);
     if (ListHolds(nengLi, "融合掌握")) {
-        fm->FGuaiWuObj->GXue_max *= 2;
-        if (fm->FGuaiWuObj_old) fm->FGuaiWuObj_old->GXue_max *= 2;
+        fm->FGuaiWuObj->GXue_max = rules::MulInt(fm->FGuaiWuObj->GXue_max, 2);
+        if (fm->FGuaiWuObj_old) fm->FGuaiWuObj_old->GXue_max = rules::MulInt(fm->FGuaiWuObj_old->GXue_max, 2);
         fm->FXue_curr = fm->FGuaiWuObj->GXue_max;
     }
     return fm;

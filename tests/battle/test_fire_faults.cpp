@@ -83,7 +83,9 @@ TEST_F(FireFaultsTest, TheRetreatNeverPaysThePlayerNorPassesCertainty) {
     struct Case {
         int level, cost, chance;
     };
-    for (const Case c : {Case{1, 36, 10}, Case{10, 0, 100}, Case{11, 0, 100}, Case{12, 0, 100}, Case{30, 0, 100}}) {
+    // Wings a slot file sets to any value give any level.
+    for (const Case c : {Case{1, 36, 10}, Case{10, 0, 100}, Case{11, 0, 100}, Case{12, 0, 100}, Case{30, 0, 100},
+                         Case{INT_MAX, 0, 100}, Case{INT_MIN, INT_MAX, 0}}) {
         EXPECT_EQ(Panel_fire::GetCheTuiXiaoHao(c.level), c.cost) << c.level;
         EXPECT_EQ(Panel_fire::GetChengGongLv(c.level), c.chance) << c.level;
     }
