@@ -35,15 +35,6 @@ const std::string kText =
     "start and changed nothing";
 const std::string kButton = "确定";
 
-std::unique_ptr<eng::Renderer> Offscreen() {
-    eng::RendererOptions o;
-    o.kind = eng::RendererKind::Offscreen;
-    std::string error;
-    auto r = eng::CreateRenderer(o, error);
-    EXPECT_TRUE(r) << error;
-    return r;
-}
-
 std::string WithoutSpaces(std::string s) {
     std::erase_if(s, [](char c) { return c == ' ' || c == '\n'; });
     return s;
@@ -82,7 +73,7 @@ TEST(AlertBox, DrawsEveryWordInRealGlyphsAboveItsButtonAndNoneCutOff) {
         int size;  // 0: smaller than the usual one
     };
     const Case cases[] = {{"the usual refusal", kText, 52}, {"a text too long for the usual size", longText, 0}};
-    auto r = Offscreen();
+    auto r = testutil::Offscreen();
     ASSERT_TRUE(r);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,7 +139,7 @@ InputEvent Key(InputKey key) {
 }
 
 TEST(AlertBox, EndsOnAClickOfItsButtonEnterEscapeOrTheWindowsCloseAlone) {
-    auto r = Offscreen();
+    auto r = testutil::Offscreen();
     ASSERT_TRUE(r);
     eng::AlertBox placed(kText, kButton);
     placed.Draw(*r);
@@ -248,7 +239,7 @@ TEST(AlertWindow, ClosesOnItsButtonEnterOrTheWindowsCloseAndNotOnAClickBeside) {
         eng::sdl::ForeignAllocations foreign;
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
     }
-    auto r = Offscreen();
+    auto r = testutil::Offscreen();
     ASSERT_TRUE(r);
     eng::AlertBox placed(kText, kButton);
     placed.Draw(*r);

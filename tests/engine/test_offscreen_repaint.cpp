@@ -16,15 +16,6 @@ namespace {
 
 using Frame = std::function<void(eng::Renderer&)>;
 
-std::unique_ptr<eng::Renderer> Offscreen() {
-    eng::RendererOptions opts;
-    opts.kind = eng::RendererKind::Offscreen;
-    std::string error;
-    auto r = eng::CreateRenderer(opts, error);
-    EXPECT_TRUE(r) << error;
-    return r;
-}
-
 eng::RgbaImage Shot(eng::Renderer& r, const std::string& name) {
     const std::string png = (testutil::FreshDir("repaint") / (name + ".png")).string();
     EXPECT_TRUE(r.SaveScreenshot(png));
@@ -94,13 +85,13 @@ TEST(OffscreenRepaint, EveryChangedFrameLooksAsIfDrawnWhole) {
          }},
         {"another clear colour", Screen(1, 0, "背包", false), {0, 0, 0, 255}},
     };
-    auto kept = Offscreen();
+    auto kept = testutil::Offscreen();
     ASSERT_TRUE(kept);
     eng::RgbaImage shown;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         SCOPED_TRACE(steps[i].what);
         Draw(*kept, steps[i].frame, steps[i].clear);
-        auto fresh = Offscreen();
+        auto fresh = testutil::Offscreen();
         ASSERT_TRUE(fresh);
         Draw(*fresh, steps[i].frame, steps[i].clear);
         const eng::RgbaImage a = Shot(*kept, "kept" + std::to_string(i));
@@ -151,7 +142,7 @@ TEST(OffscreenRepaint, BlendedFillsMatchTheSoftwareRenderer) {
     SDL_RenderSetClipRect(sr, nullptr);
     SDL_RenderFlush(sr);
 
-    auto r = Offscreen();
+    auto r = testutil::Offscreen();
     ASSERT_TRUE(r);
     Draw(*r, [&](eng::Renderer& rr) {
         for (const Fill& f : fills) rr.FillRect(f.r, f.c);

@@ -1,14 +1,17 @@
-// Helpers of the platform tests: scratch folders, a scoped environment variable and a pinned
-// time zone.
+// Helpers of the platform tests: scratch folders, a scoped environment variable, a pinned
+// time zone and an off-screen renderer.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/Renderer.h"
 #include "support/FreshDir.h"
 
 namespace testutil {
@@ -50,5 +53,15 @@ public:
 private:
     ScopedEnv env_;
 };
+
+// An off-screen renderer for a picture test; a failure to make one fails the test.
+inline std::unique_ptr<eng::Renderer> Offscreen() {
+    eng::RendererOptions o;
+    o.kind = eng::RendererKind::Offscreen;
+    std::string error;
+    auto r = eng::CreateRenderer(o, error);
+    EXPECT_TRUE(r) << error;
+    return r;
+}
 
 }  // namespace testutil
