@@ -56,6 +56,8 @@ TEST(AppSignals, HangUpTerminateAndInterruptEndTheGameAsAQuit) {
         const int status = WaitFor(child, 20);
         ASSERT_NE(status, -1) << "signal " << sig << " did not end the game";
         EXPECT_TRUE(WIFEXITED(status)) << "signal " << sig << " killed the game instead of ending it";
-        if (WIFEXITED(status)) EXPECT_EQ(WEXITSTATUS(status), 0) << "signal " << sig;
+        if (WIFEXITED(status)) {
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "signal " << sig;
+        }
     }
 }
