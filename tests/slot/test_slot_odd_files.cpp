@@ -11,6 +11,7 @@
 #include "engine/Guard.h"
 #include "progression/UserManager.h"
 #include "screens/test_story_screens_support.h"
+#include "support/CleanPicture.h"
 #include "support/GonePid.h"
 #include "test_slot_start_support.h"
 
@@ -209,6 +210,9 @@ TEST_F(SaveFailureTest, TheDialogSaysWhetherTheOldFilesStayed) {
         const std::string text = TextAt("Canvas/Panel_showMessage/Canvas/Image_content/comScrollText/Viewport/Content");
         EXPECT_EQ(text.find("旧的存档文件保持原样") != std::string::npos, c.kept) << text;
         EXPECT_EQ(text.find("只有一部分文件换成了新的") != std::string::npos, !c.kept) << text;
+        static const auto folder = testutil::FreshDir("save-failed-pictures");
+        testsupport::ExpectCleanPicture(e_, folder, c.kept ? "save_failed_kept" : "save_failed_partly",
+                                        "Canvas/Panel_showMessage");
         std::map<std::string, std::string> now;
         for (const char* f : slottest::kRecordFiles)
             now[f] = ReadBytes(dir() / "cundang1" / (std::string(f) + ".json"));
