@@ -23,8 +23,6 @@ using MyTool = ::MyTool;
 int H(float x) { return MyTool::RoundToInt(x); }
 int Hd(double x) { return MyTool::RoundToInt(x); }
 int Roll(int a, int b) { return MyTool::RollDianOne(a, b); }
-// v plus a share of it: the value of a skill grows in steps that each may saturate.
-int Plus(int v, int share) { return rules::AddInt(v, share); }
 
 const char* AttackAttr(const std::string& school) {
     if (school == "物理") return "物伤";
@@ -82,13 +80,13 @@ int one_fire_prefab::SkillValue(const Ref<FireModel>& target, const Skill::Skill
             // their product is not.
             const int d = a.GLevel - t.GLevel;
             const float k = hasJiangWeiDaJi && d > 0 ? static_cast<float>(d) * 0.01f + 0.05f : 0.05f;
-            v = Plus(v, H(k * static_cast<float>(static_cast<long long>(d) * v)));
+            v = rules::AddInt(v, H(k * static_cast<float>(static_cast<long long>(d) * v)));
             const int sizeGap = GetTiXingLevelByTiXing(a.GTiXing) - GetTiXingLevelByTiXing(t.GTiXing);
-            if (hasQiLing && sizeGap > 0) v = Plus(v, H(static_cast<float>(sizeGap) * 0.1f * static_cast<float>(v)));
+            if (hasQiLing && sizeGap > 0) v = rules::AddInt(v, H(static_cast<float>(sizeGap) * 0.1f * static_cast<float>(v)));
             if (hasTongKuZhiLi) {
                 int n = 0;
                 for (const auto& st : *currFireModel->StateList) n += st && st->StateType.str() == "失血" ? 1 : 0;
-                v = Plus(v, H(static_cast<float>(n) * 0.1f * static_cast<float>(v)));
+                v = rules::AddInt(v, H(static_cast<float>(n) * 0.1f * static_cast<float>(v)));
             }
             if (target->FType.str() == fire::kDi) v = SlayerValue(target, v);
             if (currFireModel->FXueLiangDiYuValue_ShangHaiZengJia >= currFireModel->FXue_curr) v = Hd(v * 1.1);
@@ -139,7 +137,7 @@ int one_fire_prefab::SlayerValue(const Ref<FireModel>& target, int v) {
         const bool match = r.sort ? sort == r.sort : GuaiWuManager::CheckIsRenXingShengWu(target->FGuaiWuObj);
         if (!match) continue;
         const int x = H(static_cast<float>(v) * 0.3f);
-        v = Plus(v, x <= 20 ? 20 : x);
+        v = rules::AddInt(v, x <= 20 ? 20 : x);
     }
     return v;
 }

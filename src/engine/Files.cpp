@@ -156,19 +156,12 @@ bool FillNew(int fd, const fs::path& target, const fs::path& path, std::string_v
 
 int OpenNew(const fs::path& path) { return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644); }
 
-// Far more than a folder ever holds of one process id's leftovers.
-constexpr int kTempNameTries = 100000;
-
 }  // namespace
 
 bool filesdetail::WriteSyncedTemp(const fs::path& target, std::string_view bytes, fs::path& temp, std::string& why,
                                   bool sync) {
-    int fd = -1;
-    for (int i = 0; i < kTempNameTries && fd < 0; ++i) {
-        temp = Files::TempSibling(target);
-        fd = OpenNew(temp);
-        if (fd < 0 && errno != EEXIST) break;
-    }
+    temp = Files::TempSibling(target);
+    const int fd = OpenNew(temp);
     if (fd < 0) {
         why = "cannot create " + temp.string() + ": " + ErrnoText(errno);
         return false;
@@ -437,11 +430,16 @@ bool Files::RemoveEmptyFolder(const Path& dir, std::string* error) {
 
 Files::Path Files::TempSibling(const Path& target) {
     static std::atomic<unsigned> counter{0};
+    // Far more than a folder ever holds of one process id's leftovers.
+    constexpr int kTries = 100000;
     // Built by appending: gcc 12 warns falsely (-Wrestrict) on "." + std::string.
-    std::string name = ".";
-    name += target.filename().string();
-    name += std::string(kTempTag) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-    return target.parent_path() / name;
+    std::string head = ".";
+    head += target.filename().string();
+    head += std::string(kTempTag) + std::to_string(::getpid()) + "-";
+    for (int i = 1;; ++i) {
+        Path candidate = target.parent_path() / (head + std::to_string(counter++));
+        if (i >= kTries || !Exists(candidate)) return candidate;
+    }
 }
 
 int Files::RemoveStaleTemps(const Path& dir) {

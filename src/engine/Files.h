@@ -99,8 +99,8 @@ public:
     static bool RemoveEmptyFolder(const Path& dir, std::string* error = nullptr);
 
     // A name beside `target` for a temporary file or folder: ".<name>.tmp-<pid>-<n>", n counting
-    // up in this process. A name that is taken (a process with this one's id left it, such as
-    // an earlier game that ran as process 1 in a container) is passed over by the writes.
+    // up in this process, that nothing uses yet: a name that is taken (a process with this one's
+    // id left it, such as an earlier game that ran as process 1 in a container) is passed over.
     static Path TempSibling(const Path& target);
     // Removes the temporary files and folders in `dir` that processes no longer running left
     // behind (a crash in the middle of a write); returns how many went.

@@ -132,14 +132,11 @@ bool SyncTemps(const fs::path& dir, const std::vector<Rename>& made, std::string
 // in journal order.
 bool MakeRenames(const fs::path& dir, const std::vector<Rename>& renames, Files::ReplaceFailure& failure) {
     for (const Rename& r : renames) {
-        if (!Files::Exists(dir / r.temp)) {
-            failure.partlyReplaced = true;
-        } else if (!filesdetail::ReplaceWith(dir / r.temp, dir / r.target, failure.error)) {
+        if (Files::Exists(dir / r.temp) && !filesdetail::ReplaceWith(dir / r.temp, dir / r.target, failure.error)) {
             failure.file = r.target;
             return false;
-        } else {
-            failure.partlyReplaced = true;
         }
+        failure.partlyReplaced = true;
     }
     return true;
 }

@@ -58,9 +58,7 @@ Result slotstart::CreateSlot(const std::string& slot) {
     if (occupant == Occupant::NotAFolder) {
         return Fail("", NotCreated(slot, dir.string() + " 不是文件夹"));
     }
-    // A name that is taken is another build's (a process with this one's id left it): passed over.
-    fs::path staging = Files::TempSibling(dir);
-    for (int i = 0; i < 100000 && Files::Exists(staging); ++i) staging = Files::TempSibling(dir);
+    const fs::path staging = Files::TempSibling(dir);
     Result built = BuildIn(staging, slot);
     std::string why, aside;
     if (built.ok && !ClearPlace(dir, occupant, aside, why)) built = Fail("", NotCreated(slot, why));
